@@ -78,6 +78,14 @@ FDependencyListRoutine FClassRegistry::FindDependencyList(std::string_view Packa
     return It == DependencyLists.end() ? nullptr : It->second;
 }
 
+void FClassRegistry::PreloadDependencies(std::string_view PackagePath) const
+{
+    if (!Preloader)
+        return;
+    if (FDependencyListRoutine Routine = FindDependencyList(PackagePath))
+        Preloader(Routine);
+}
+
 FModuleManager& FModuleManager::Get()
 {
     static FModuleManager Instance;

@@ -69,6 +69,12 @@ public:
     void RegisterConvertedClass(std::string PackagePath, FDependencyListRoutine Routine);
     FDependencyListRoutine FindDependencyList(std::string_view PackagePath) const;
 
+    // Loads what a class's dependency list names; installed by the asset module and run before
+    // a class is constructed, so every asset a class depends on is loaded first.
+    using FDependencyPreloader = void (*)(FDependencyListRoutine Routine);
+    void SetDependencyPreloader(FDependencyPreloader InPreloader) { Preloader = InPreloader; }
+    void PreloadDependencies(std::string_view PackagePath) const;
+
 private:
     struct FDeferred
     {
@@ -84,6 +90,7 @@ private:
     std::vector<UEnum*> Enums;
     std::map<std::string, std::vector<std::string>> PackageTypes;
     std::map<std::string, FDependencyListRoutine, std::less<>> DependencyLists;
+    FDependencyPreloader Preloader = nullptr;
 };
 
 class FModuleManager

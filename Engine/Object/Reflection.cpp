@@ -86,6 +86,7 @@ void CheckClassIsEmpty(const UClass* Class)
 
 void FinishConstructingClass(UClass* Class, void (*Declare)(FClassBuilder&))
 {
+    FClassRegistry::Get().PreloadDependencies(Class->PackagePath);
     FClassBuilder Builder(Class);
     Declare(Builder);
     FClassRegistry::Get().RegisterClass(Class);
