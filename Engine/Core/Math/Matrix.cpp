@@ -15,6 +15,24 @@ int32 AxisRow(EAxis Axis)
     }
     return -1;
 }
+
+// Both the determinant and the inverse come from the 2x2 minors of the top two rows (S) and
+// the bottom two rows (C).
+struct FMinors
+{
+    float S[6];
+    float C[6];
+
+    explicit FMinors(const float (&M)[4][4])
+        : S{M[0][0] * M[1][1] - M[1][0] * M[0][1], M[0][0] * M[1][2] - M[1][0] * M[0][2], M[0][0] * M[1][3] - M[1][0] * M[0][3],
+            M[0][1] * M[1][2] - M[1][1] * M[0][2], M[0][1] * M[1][3] - M[1][1] * M[0][3], M[0][2] * M[1][3] - M[1][2] * M[0][3]}
+        , C{M[2][0] * M[3][1] - M[3][0] * M[2][1], M[2][0] * M[3][2] - M[3][0] * M[2][2], M[2][0] * M[3][3] - M[3][0] * M[2][3],
+            M[2][1] * M[3][2] - M[3][1] * M[2][2], M[2][1] * M[3][3] - M[3][1] * M[2][3], M[2][2] * M[3][3] - M[3][2] * M[2][3]}
+    {
+    }
+
+    float Determinant() const { return S[0] * C[5] - S[1] * C[4] + S[2] * C[3] + S[3] * C[2] - S[4] * C[1] + S[5] * C[0]; }
+};
 }
 
 FMatrix FMatrix::operator*(const FMatrix& Other) const
@@ -68,27 +86,6 @@ FMatrix FMatrix::GetTransposed() const
         }
     }
     return Result;
-}
-
-// Both the determinant and the inverse come from the 2x2 minors of the top two rows (S) and
-// the bottom two rows (C).
-namespace
-{
-struct FMinors
-{
-    float S[6];
-    float C[6];
-
-    explicit FMinors(const float (&M)[4][4])
-        : S{M[0][0] * M[1][1] - M[1][0] * M[0][1], M[0][0] * M[1][2] - M[1][0] * M[0][2], M[0][0] * M[1][3] - M[1][0] * M[0][3],
-            M[0][1] * M[1][2] - M[1][1] * M[0][2], M[0][1] * M[1][3] - M[1][1] * M[0][3], M[0][2] * M[1][3] - M[1][2] * M[0][3]}
-        , C{M[2][0] * M[3][1] - M[3][0] * M[2][1], M[2][0] * M[3][2] - M[3][0] * M[2][2], M[2][0] * M[3][3] - M[3][0] * M[2][3],
-            M[2][1] * M[3][2] - M[3][1] * M[2][2], M[2][1] * M[3][3] - M[3][1] * M[2][3], M[2][2] * M[3][3] - M[3][2] * M[2][3]}
-    {
-    }
-
-    float Determinant() const { return S[0] * C[5] - S[1] * C[4] + S[2] * C[3] + S[3] * C[2] - S[4] * C[1] + S[5] * C[0]; }
-};
 }
 
 float FMatrix::Determinant() const

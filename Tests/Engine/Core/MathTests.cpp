@@ -503,6 +503,18 @@ TEST(MathMatrix, InverseUndoesTheMatrixAndASingularMatrixGivesIdentity)
         EXPECT_TRUE((M * M.Inverse()).Equals(FMatrix::Identity, 1.e-5f));
         EXPECT_TRUE((M.Inverse() * M).Equals(FMatrix::Identity, 1.e-5f));
     }
+    FMatrix General;  // not affine: every element counts
+    const float Elements[4][4] = {{2.f, -1.f, 0.5f, 0.25f}, {0.f, 3.f, 1.f, -0.5f}, {1.f, 0.f, -2.f, 0.75f}, {4.f, 1.f, 2.f, 1.f}};
+    for (int32 Row = 0; Row < 4; ++Row)
+    {
+        for (int32 Column = 0; Column < 4; ++Column)
+        {
+            General.M[Row][Column] = Elements[Row][Column];
+        }
+    }
+    EXPECT_TRUE((General * General.Inverse()).Equals(FMatrix::Identity, 1.e-5f));
+    EXPECT_TRUE((General.Inverse() * General).Equals(FMatrix::Identity, 1.e-5f));
+
     FMatrix Singular = FMatrix::Identity;
     Singular.M[2][2] = 0.f;
     EXPECT_EQ(Singular.Inverse(), FMatrix::Identity);
