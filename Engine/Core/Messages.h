@@ -106,7 +106,7 @@ public:
     ~FScopedEngineServices();
     FScopedEngineServices(const FScopedEngineServices&) = delete;
     FScopedEngineServices& operator=(const FScopedEngineServices&) = delete;
-    FEngineServices& Get() { return *Services; }
+    FEngineServices& Get() const { return *Services; }
 
 private:
     std::unique_ptr<FEngineServices> Services;

@@ -66,6 +66,14 @@ UObject* UClass::FindComponentTemplate(FName TemplateName) const
     return nullptr;
 }
 
+UObject* UClass::FindClassOwnedObject(FName ObjectName) const
+{
+    for (UObject* Object : ClassOwnedObjects)
+        if (Object && Object->GetFName() == ObjectName)
+            return Object;
+    return nullptr;
+}
+
 UObject* UClass::GetDefaultObject()
 {
     if (!DefaultObject && Factory)

@@ -195,12 +195,54 @@ struct FFrame
     T& Param(size_t Index) const { return *reinterpret_cast<T*>(Locals + Node->Properties[Index].Offset); }
 };
 
-// One entry of a class's direct-use or dependency list (see the asset table).
+// One object as the asset table names it. Plain strings, not FNames: names compare without case
+// and keep the first spelling seen, and these must read back exactly as the table gives them.
+struct FBlueprintDependencyObjectRef
+{
+    FString PackageName;       // "/Script/Engine", "/Game/Materials/M_Spit"
+    FString ObjectName;        // "SceneComponent", "M_Spit", "Sun_C"
+    FString ClassPackageName;  // "/Script/CoreUObject" for types, "/Script/Engine" or "/Script/Paper2D" for assets
+    FString ClassName;         // "Class", "ScriptStruct", "Enum", "DynamicClass" or the asset class ("Material")
+    FString OuterName;         // empty in every entry of the game's table
+
+    bool IsEmpty() const { return PackageName.empty() && ObjectName.empty() && ClassPackageName.empty() && ClassName.empty() && OuterName.empty(); }
+    // "/Game/Materials/M_Spit.M_Spit", "/Script/Engine.SceneComponent"
+    FString GetObjectPath() const { return PackageName + "." + ObjectName; }
+    bool operator==(const FBlueprintDependencyObjectRef&) const = default;
+};
+
+// The dependency bits of a list entry. The first set says how the class needs the object, the
+// second how its default object does; exactly one bit of the first set is set in every entry.
+enum EBlueprintDependencyBits : uint8
+{
+    BDB_None = 0,
+    BDB_Declaration = 1u << 0,           // first set: base class, property and parameter types, the event-graph frame
+    BDB_Used = 1u << 1,                  // first set: used by the class, its defaults or the classes it refers to
+    BDB_ChildActorClass = 1u << 2,       // second set: needed by a child-actor class the default object creates
+};
+
+// One entry of a class's list as written down: the table index and the two sets of bits.
+struct FCompactBlueprintDependencyData
+{
+    int16 ObjectRefIndex = -1;  // index into the game's asset table
+    uint8 ClassDependency = 0;  // first set (EBlueprintDependencyBits)
+    uint8 CDODependency = 0;    // second set (EBlueprintDependencyBits)
+};
+
+// One record of a class's direct-use or dependency list: the looked-up table entry with its bits.
 struct FBlueprintDependencyData
 {
-    int16 ObjectRefIndex = -1;
-    uint8 FirstFlags = 0;   // bit 0: declaration; bit 1: used by the class, its defaults or classes it refers to
-    uint8 SecondFlags = 0;  // bit 2: needed by a child-actor class the default object creates
+    FBlueprintDependencyObjectRef ObjectRef;
+    int16 ObjectRefIndex = -1;  // where ObjectRef came from in the table
+    uint8 ClassDependency = 0;  // first set (EBlueprintDependencyBits)
+    uint8 CDODependency = 0;    // second set (EBlueprintDependencyBits)
+
+    FBlueprintDependencyData() = default;
+    FBlueprintDependencyData(const FBlueprintDependencyObjectRef& InObjectRef, const FCompactBlueprintDependencyData& Compact)
+        : ObjectRef(InObjectRef), ObjectRefIndex(Compact.ObjectRefIndex), ClassDependency(Compact.ClassDependency),
+          CDODependency(Compact.CDODependency)
+    {
+    }
 };
 
 class UClass : public UStruct
@@ -235,6 +277,8 @@ public:
     bool IsChildOf(const UClass* SomeBase) const;
     UFunction* FindFunctionByName(FName FunctionName, bool bIncludeSuper = true) const;
     UObject* FindComponentTemplate(FName TemplateName) const;
+    // An object the class initialisation made in the class (a child-actor template ...), by name.
+    UObject* FindClassOwnedObject(FName ObjectName) const;
 
     // The class default object, made on first use.
     UObject* GetDefaultObject();

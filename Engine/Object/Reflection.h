@@ -113,16 +113,19 @@ struct TTypeTraits<T>
     }
 };
 
+// Raw object pointers are parameters only (they do not outlive the call); `const UObject*` world
+// contexts are among them, so constness is dropped when the value is read generically.
 template <class T>
-struct TTypeTraits<T*, std::enable_if_t<std::is_base_of_v<UObject, T>>>
+struct TTypeTraits<T*, std::enable_if_t<std::is_base_of_v<UObject, std::remove_const_t<T>>>>
 {
     static const FType* Get()
     {
+        using FMutable = std::remove_const_t<T>;
         static const FType Type = [] {
             FType R = MakeValueType<T*>(EPropertyKind::Object, "object pointer");
-            R.GetReferencedClass = &T::StaticClass;
-            R.GetObject = [](const void* V) -> UObject* { return *static_cast<T* const*>(V); };
-            R.SetObject = [](void* V, UObject* O) { *static_cast<T**>(V) = static_cast<T*>(O); };
+            R.GetReferencedClass = &FMutable::StaticClass;
+            R.GetObject = [](const void* V) -> UObject* { return const_cast<FMutable*>(*static_cast<T* const*>(V)); };
+            R.SetObject = [](void* V, UObject* O) { *static_cast<T**>(V) = static_cast<FMutable*>(O); };
             return R;
         }();
         return &Type;
@@ -466,9 +469,9 @@ bool FParamBlock::Assign(size_t Index, const T& Arg)
 {
     const FProperty& Param = Function->Properties[Index];
     using D = std::decay_t<T>;
-    if constexpr (std::is_pointer_v<D> && std::is_base_of_v<UObject, std::remove_pointer_t<D>>)
+    if constexpr (std::is_pointer_v<D> && std::is_base_of_v<UObject, std::remove_const_t<std::remove_pointer_t<D>>>)
     {
-        UObject* Object = Arg;
+        UObject* Object = const_cast<std::remove_const_t<std::remove_pointer_t<D>>*>(Arg);
         if (Param.Type->Kind != EPropertyKind::Object)
             return false;
         if (Object && !Object->IsA(Param.Type->GetReferencedClass()))
@@ -567,3 +570,6 @@ bool SetObjectPropertyByName(UObject* Object, FName PropertyName, UObject* Value
 // Copies every reflected property of Source (same class or a base of Target's) into Target;
 // component and other instanced references are skipped: the copy keeps its own.
 void CopyReflectedProperties(const UObject* Source, UObject* Target);
+
+// The core value types (vectors, rotators, colours, transforms) are reflected wherever reflection is.
+#include "Engine/Object/CoreStructs.h"

@@ -1,0 +1,43 @@
+// FMapLoader: turns Content/Maps/<Name>.json into a world in play.
+//
+//   { "worldSettings": { "gameMode": "/Game/Blueprints/SolvantaGameMode" },
+//     "actors": [ { "name": "Sun", "class": "/Game/Blueprints/Sun",
+//                   "location": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
+//                   "properties": { "OrbitAmount": 3, "OrbiterData": [ { "Class": "SpuckPlanet_C" } ] },
+//                   "possessedBy": 0 } ] }
+//
+// Order: the world, its game mode (the map's, else the configuration's for this map) and the
+// player controller (UWorld::InitGame); then every placed actor spawned deferred in file order,
+// their properties set by name (object references may name any placed actor, or an asset path),
+// every actor finished without play; then possession; then UWorld::BeginPlay. Anything wrong in
+// the file refuses the whole level with one line naming the file, the actor, the property and
+// the value; the half-built world is destroyed before any actor began play.
+#pragma once
+
+#include "Engine/Core/CoreTypes.h"
+
+#include <string>
+
+class UWorld;
+class UGameInstance;
+struct FGameConfig;
+
+enum class EMapLoadPlay : uint8
+{
+    BeginPlay, // the loaded world begins play (a fresh start)
+    Deferred,  // the caller calls UWorld::BeginPlay: a travel first ends the old level's play
+};
+
+class FMapLoader
+{
+public:
+    // Loads the map named MapName (a checked level name) and points the game instance at it.
+    // Null with OutError when the name, the file or its content is refused; the game instance
+    // then keeps its current world.
+    static UWorld* LoadMap(const std::string& MapName, const FGameConfig& Config, UGameInstance* GameInstance,
+        std::string& OutError, EMapLoadPlay Play = EMapLoadPlay::BeginPlay);
+    // The same from map text; SourceName is what messages call the file.
+    static UWorld* LoadMapFromText(const std::string& Text, const std::string& SourceName, const std::string& MapName,
+        const FGameConfig& Config, UGameInstance* GameInstance, std::string& OutError,
+        EMapLoadPlay Play = EMapLoadPlay::BeginPlay);
+};

@@ -1,0 +1,72 @@
+// World-space collision shapes and the pure tests on them: ray casts and shape-shape overlap.
+//
+// The physics scene turns each primitive into a few of these (a sphere component into a sphere, a
+// mesh into its recipe's sphere, box or plane, a spline mesh into a chain of capsules) and runs
+// every query through the functions below, which keep no state and are driven by tables in tests.
+// A plane is a box of zero thickness, so it can be hit from either side and has edges.
+#pragma once
+
+#include "Engine/Core/Containers.h"
+#include "Engine/Core/Math/Quat.h"
+#include "Engine/Core/Math/Vector.h"
+
+enum class ECollisionShapeKind : uint8
+{
+    Sphere,  // Center, Radius
+    Capsule, // segment Center..End swept by Radius (a tube piece)
+    Box,     // oriented box: Center, Rotation, HalfExtent (a plane has HalfExtent.Z == 0)
+};
+
+struct FCollisionShape
+{
+    ECollisionShapeKind Kind = ECollisionShapeKind::Sphere;
+    FVector Center = FVector::ZeroVector;     // sphere and box centre, capsule start
+    FVector End = FVector::ZeroVector;        // capsule end
+    FQuat Rotation = FQuat::Identity;         // box orientation
+    FVector HalfExtent = FVector::ZeroVector; // box half size along its own axes, world units
+    float Radius = 0.f;                       // sphere and capsule radius, world units
+
+    static FCollisionShape MakeSphere(const FVector& Center, float Radius);
+    static FCollisionShape MakeCapsule(const FVector& Start, const FVector& End, float Radius);
+    static FCollisionShape MakeBox(const FVector& Center, const FQuat& Rotation, const FVector& HalfExtent);
+};
+
+struct FBox3
+{
+    FVector Min = FVector::ZeroVector;
+    FVector Max = FVector::ZeroVector;
+    bool bValid = false;
+
+    void Add(const FVector& Point);
+    void Add(const FBox3& Other);
+    bool Intersects(const FBox3& Other) const;
+};
+
+// What a ray cast found on one shape.
+struct FShapeHit
+{
+    float Time = 0.f;                    // fraction of the segment, 0..1
+    FVector Normal = FVector::ZeroVector; // surface normal facing the ray's start
+    bool bStartPenetrating = false;      // the segment starts inside the shape
+};
+
+// World bounds of a shape.
+FBox3 GetShapeBounds(const FCollisionShape& Shape);
+
+// The first point of the segment Start..End on the shape. A segment that starts inside reports
+// Time 0 with bStartPenetrating and the normal opposite to the direction.
+bool RaycastShape(const FCollisionShape& Shape, const FVector& Start, const FVector& End, FShapeHit& OutHit);
+
+// Whether the shapes share a point (touching counts).
+bool ShapesOverlap(const FCollisionShape& A, const FCollisionShape& B);
+
+// Several shapes make one body (a tube is a chain of capsules).
+struct FCollisionGeometry
+{
+    TArray<FCollisionShape> Shapes;
+
+    FBox3 GetBounds() const;
+    bool IsEmpty() const { return Shapes.IsEmpty(); }
+};
+
+bool GeometriesOverlap(const FCollisionGeometry& A, const FCollisionGeometry& B);

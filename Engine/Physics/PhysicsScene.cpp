@@ -1,0 +1,609 @@
+#include "Engine/Physics/PhysicsScene.h"
+
+#include "Engine/Core/Assert.h"
+#include "Engine/Core/Math/MathUtility.h"
+#include "Engine/World/Actor.h"
+#include "Engine/World/PrimitiveComponent.h"
+#include "Engine/World/SphereComponent.h"
+#include "Engine/World/SplineMeshComponent.h"
+#include "Engine/World/StaticMeshComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+
+namespace
+{
+// Cell coordinates are kept in 21 bits each so a cell packs into one 64-bit key.
+constexpr int32 CellCoordLimit = (1 << 20) - 1;
+
+int32 CellCoord(float Value, float InvCellSize)
+{
+    const float Scaled = Value * InvCellSize;
+    if (!(Scaled == Scaled))
+        return 0;
+    return int32(FMath::Clamp(std::floor(Scaled), float(-CellCoordLimit), float(CellCoordLimit)));
+}
+
+uint64 CellKey(int32 X, int32 Y, int32 Z)
+{
+    const uint64 Mask = (uint64(1) << 21) - 1;
+    return ((uint64(X + CellCoordLimit + 1) & Mask) << 42) | ((uint64(Y + CellCoordLimit + 1) & Mask) << 21) |
+        (uint64(Z + CellCoordLimit + 1) & Mask);
+}
+
+struct FCellRange
+{
+    int32 Min[3] = {0, 0, 0};
+    int32 Max[3] = {-1, -1, -1};
+    int64 Count() const
+    {
+        int64 N = 1;
+        for (int32 I = 0; I < 3; ++I)
+            N *= int64(Max[I]) - int64(Min[I]) + 1;
+        return Max[0] < Min[0] ? 0 : N;
+    }
+};
+
+using FActorPairKey = std::pair<const AActor*, const AActor*>;
+struct FActorPairKeyHash
+{
+    size_t operator()(const FActorPairKey& Key) const noexcept
+    {
+        return std::hash<const void*>()(Key.first) * 31u ^ std::hash<const void*>()(Key.second);
+    }
+};
+
+FActorPairKey MakePairKey(const AActor* A, const AActor* B) { return A < B ? FActorPairKey{A, B} : FActorPairKey{B, A}; }
+
+// Shapes of a primitive from what it is: a sphere component, a spline mesh (its tube) or a static
+// mesh (its recipe's collision under the component's transform).
+void BuildPrimitiveGeometry(const UPrimitiveComponent* Primitive, FCollisionGeometry& Out)
+{
+    Out.Shapes.clear();
+    if (const USphereComponent* Sphere = Cast<USphereComponent>(Primitive))
+    {
+        Out.Shapes.Add(FCollisionShape::MakeSphere(Sphere->GetComponentLocation(), Sphere->GetScaledSphereRadius()));
+        return;
+    }
+    if (const USplineMeshComponent* SplineMesh = Cast<USplineMeshComponent>(Primitive))
+    {
+        SplineMesh->GetCollisionCapsules(Out);
+        return;
+    }
+    const UStaticMeshComponent* MeshComponent = Cast<UStaticMeshComponent>(Primitive);
+    const UStaticMesh* Mesh = MeshComponent ? MeshComponent->GetStaticMesh() : nullptr;
+    if (!Mesh)
+        return;
+    const FTransform ToWorld = MeshComponent->GetComponentTransform();
+    const FVector Scale = ToWorld.GetScale3D();
+    const FVector AbsScale(FMath::Abs(Scale.X), FMath::Abs(Scale.Y), FMath::Abs(Scale.Z));
+    const FMeshCollision& C = Mesh->Collision;
+    switch (C.Kind)
+    {
+    case EMeshCollisionKind::None: break;
+    case EMeshCollisionKind::Sphere:
+        Out.Shapes.Add(FCollisionShape::MakeSphere(
+            ToWorld.TransformPosition(C.Center), C.Radius * FMath::Max(AbsScale.X, FMath::Max(AbsScale.Y, AbsScale.Z))));
+        break;
+    case EMeshCollisionKind::Box:
+    case EMeshCollisionKind::Plane:
+        Out.Shapes.Add(FCollisionShape::MakeBox(ToWorld.TransformPosition(C.Center), ToWorld.GetRotation(), C.HalfExtent * AbsScale));
+        if (C.Kind == EMeshCollisionKind::Plane)
+            Out.Shapes.Last().HalfExtent.Z = 0.f;
+        break;
+    case EMeshCollisionKind::Tube:
+        Out.Shapes.Add(FCollisionShape::MakeCapsule(ToWorld.TransformPosition(C.Center),
+            ToWorld.TransformPosition(C.Center + FVector(C.Length, 0.f, 0.f)), C.Radius * FMath::Max(AbsScale.Y, AbsScale.Z)));
+        break;
+    }
+}
+} // namespace
+
+struct FPhysicsScene::FBody
+{
+    uint32 Generation = 0;
+    bool bInUse = false;
+    TObjectPtr<UPrimitiveComponent> Component;
+    const UPrimitiveComponent* ComponentKey = nullptr; // identity even after the object is gone
+    TObjectPtr<AActor> Owner;
+    const AActor* OwnerKey = nullptr;
+    FCollisionGeometry Geometry;
+    FCollisionSettings Settings;
+    FBox3 Bounds;
+    FCellRange Cells;
+    bool bOversized = false;
+    bool bInGrid = false;
+    TArray<int32> Overlaps; // bodies this one touches for overlap events (kept symmetric)
+    mutable uint32 QueryStamp = 0;
+};
+
+struct FPhysicsScene::FImpl
+{
+    struct FActorPair
+    {
+        int32 Count = 0;        // touching component pairs
+        uint32 Generation = 0;  // bumped on every begin and end
+    };
+    struct FEvent
+    {
+        bool bBegin = false;
+        TObjectPtr<AActor> First;  // the actor whose primitive changed is told first
+        TObjectPtr<AActor> Second;
+        FActorPairKey Key;
+        uint32 Generation = 0;
+    };
+
+    float CellSize;
+    float InvCellSize;
+    TArray<FBody> Bodies;
+    TArray<int32> FreeSlots;
+    std::unordered_map<uint64, TArray<int32>> Grid;
+    TArray<int32> Oversized;
+    std::unordered_map<const UPrimitiveComponent*, int32> ByComponent;
+    std::unordered_multimap<const AActor*, int32> ByActor;
+    std::unordered_map<FActorPairKey, FActorPair, FActorPairKeyHash> ActorPairs;
+    TArray<FEvent> PendingEvents;
+    int32 DispatchDepth = 0;
+    mutable uint32 Stamp = 0;
+    int32 NumInUse = 0;
+
+    explicit FImpl(float InCellSize) : CellSize(InCellSize), InvCellSize(1.f / InCellSize) {}
+
+    FBody* Resolve(FBodyId Id)
+    {
+        if (Id.Index < 0 || Id.Index >= Bodies.Num())
+            return nullptr;
+        FBody& Body = Bodies[Id.Index];
+        return Body.bInUse && Body.Generation == Id.Generation ? &Body : nullptr;
+    }
+
+    uint32 NextStamp() const
+    {
+        if (++Stamp == 0)
+        {
+            for (const FBody& Body : Bodies)
+                Body.QueryStamp = 0;
+            Stamp = 1;
+        }
+        return Stamp;
+    }
+
+    FCellRange RangeOf(const FBox3& Box) const
+    {
+        FCellRange R;
+        if (!Box.bValid)
+            return R;
+        const float Lo[3] = {Box.Min.X, Box.Min.Y, Box.Min.Z}, Hi[3] = {Box.Max.X, Box.Max.Y, Box.Max.Z};
+        for (int32 I = 0; I < 3; ++I)
+        {
+            R.Min[I] = CellCoord(Lo[I], InvCellSize);
+            R.Max[I] = CellCoord(Hi[I], InvCellSize);
+        }
+        return R;
+    }
+
+    template <class F>
+    static void ForEachCell(const FCellRange& R, F&& Visit)
+    {
+        for (int32 X = R.Min[0]; X <= R.Max[0]; ++X)
+            for (int32 Y = R.Min[1]; Y <= R.Max[1]; ++Y)
+                for (int32 Z = R.Min[2]; Z <= R.Max[2]; ++Z)
+                    Visit(CellKey(X, Y, Z));
+    }
+
+    void Unlink(int32 Index)
+    {
+        FBody& Body = Bodies[Index];
+        if (!Body.bInGrid)
+            return;
+        if (Body.bOversized)
+            Oversized.Remove(Index);
+        else
+            ForEachCell(Body.Cells, [&](uint64 Key) {
+                auto It = Grid.find(Key);
+                if (It == Grid.end())
+                    return;
+                TArray<int32>& Cell = It->second;
+                const int32 At = Cell.Find(Index);
+                if (At >= 0)
+                {
+                    Cell[At] = Cell.Last();
+                    Cell.pop_back();
+                }
+                if (Cell.IsEmpty())
+                    Grid.erase(It);
+            });
+        Body.bInGrid = false;
+    }
+
+    void Link(int32 Index)
+    {
+        FBody& Body = Bodies[Index];
+        Body.Bounds = Body.Geometry.GetBounds();
+        if (!Body.Bounds.bValid)
+            return; // no shapes: nothing to find
+        Body.Cells = RangeOf(Body.Bounds);
+        Body.bOversized = Body.Cells.Count() > FPhysicsScene::MaxCellsPerBody;
+        if (Body.bOversized)
+            Oversized.Add(Index);
+        else
+            ForEachCell(Body.Cells, [&](uint64 Key) { Grid[Key].Add(Index); });
+        Body.bInGrid = true;
+    }
+
+    // Bodies whose grid cells meet Box, each once (plus the oversized ones).
+    void GatherCandidates(const FBox3& Box, TArray<int32>& Out) const
+    {
+        const uint32 S = NextStamp();
+        auto Take = [&](int32 Index) {
+            const FBody& Body = Bodies[Index];
+            if (Body.QueryStamp == S)
+                return;
+            Body.QueryStamp = S;
+            Out.Add(Index);
+        };
+        for (int32 Index : Oversized)
+            Take(Index);
+        ForEachCell(RangeOf(Box), [&](uint64 Key) {
+            auto It = Grid.find(Key);
+            if (It != Grid.end())
+                for (int32 Index : It->second)
+                    Take(Index);
+        });
+    }
+
+    bool Touching(int32 A, int32 B) const
+    {
+        const FBody& X = Bodies[A];
+        const FBody& Y = Bodies[B];
+        if (A == B || !ShouldReportOverlap(X.Settings, Y.Settings))
+            return false;
+        return X.Bounds.Intersects(Y.Bounds) && GeometriesOverlap(X.Geometry, Y.Geometry);
+    }
+
+    void PairChanged(int32 Changed, int32 Other, bool bBegin)
+    {
+        const FBody& A = Bodies[Changed];
+        const FBody& B = Bodies[Other];
+        // Components of one actor touching each other are no event; bodies without actors have none.
+        if (!A.OwnerKey || !B.OwnerKey || A.OwnerKey == B.OwnerKey)
+            return;
+        const FActorPairKey Key = MakePairKey(A.OwnerKey, B.OwnerKey);
+        FActorPair& Pair = ActorPairs[Key];
+        if (bBegin)
+        {
+            if (++Pair.Count != 1)
+                return;
+        }
+        else
+        {
+            check(Pair.Count > 0);
+            if (--Pair.Count != 0)
+                return;
+        }
+        ++Pair.Generation;
+        PendingEvents.Add(FEvent{bBegin, A.Owner, B.Owner, Key, Pair.Generation});
+    }
+
+    void SetOverlaps(int32 Index, const TArray<int32>& NewOverlaps)
+    {
+        TArray<int32> Old = Bodies[Index].Overlaps;
+        for (int32 Other : Old)
+            if (!NewOverlaps.Contains(Other))
+            {
+                Bodies[Index].Overlaps.Remove(Other);
+                Bodies[Other].Overlaps.Remove(Index);
+                PairChanged(Index, Other, false);
+            }
+        for (int32 Other : NewOverlaps)
+            if (!Old.Contains(Other))
+            {
+                Bodies[Index].Overlaps.Add(Other);
+                Bodies[Other].Overlaps.Add(Index);
+                PairChanged(Index, Other, true);
+            }
+    }
+
+    void RefreshOverlaps(int32 Index)
+    {
+        TArray<int32> Now;
+        const FBody& Body = Bodies[Index];
+        if (Body.Settings.bGenerateOverlapEvents && Body.Settings.IsQueryEnabled() && Body.bInGrid)
+        {
+            TArray<int32> Candidates;
+            GatherCandidates(Body.Bounds, Candidates);
+            for (int32 Other : Candidates)
+                if (Touching(Index, Other))
+                    Now.Add(Other);
+        }
+        SetOverlaps(Index, Now);
+    }
+
+    // Delivers queued events. Handlers may change the scene; their own events join the queue and
+    // are delivered by this same loop, in order. An event whose pair changed again since it was
+    // queued is stale and dropped, so an actor never hears a begin after the matching end.
+    void Dispatch()
+    {
+        if (DispatchDepth > 0)
+            return;
+        ++DispatchDepth;
+        for (int32 I = 0; I < PendingEvents.Num(); ++I)
+        {
+            const FEvent Event = PendingEvents[I]; // copy: handlers may grow the queue
+            auto Current = [&] {
+                auto It = ActorPairs.find(Event.Key);
+                return It != ActorPairs.end() && It->second.Generation == Event.Generation;
+            };
+            for (int32 Side = 0; Side < 2; ++Side)
+            {
+                AActor* Self = Side == 0 ? Event.First.Get() : Event.Second.Get();
+                AActor* Other = Side == 0 ? Event.Second.Get() : Event.First.Get();
+                if (!Current() || !IsValid(Self) || !IsValid(Other))
+                    break;
+                if (Event.bBegin)
+                    Self->NotifyActorBeginOverlap(Other);
+                else
+                    Self->NotifyActorEndOverlap(Other);
+            }
+        }
+        PendingEvents.clear();
+        --DispatchDepth;
+    }
+};
+
+FPhysicsScene::FPhysicsScene(float InCellSize) : Impl(std::make_unique<FImpl>(InCellSize > 0.f ? InCellSize : DefaultCellSize)) {}
+FPhysicsScene::~FPhysicsScene() = default;
+
+FBodyId FPhysicsScene::AddBody(const FCollisionGeometry& Geometry, const FCollisionSettings& Settings, AActor* Owner)
+{
+    int32 Index;
+    if (!Impl->FreeSlots.IsEmpty())
+    {
+        Index = Impl->FreeSlots.Last();
+        Impl->FreeSlots.pop_back();
+    }
+    else
+    {
+        Index = Impl->Bodies.Num();
+        Impl->Bodies.emplace_back();
+    }
+    FBody& Body = Impl->Bodies[Index];
+    const uint32 Generation = Body.Generation + 1;
+    Body = FBody{};
+    Body.Generation = Generation;
+    Body.bInUse = true;
+    Body.Owner = Owner;
+    Body.OwnerKey = Owner;
+    Body.Geometry = Geometry;
+    Body.Settings = Settings;
+    if (Owner)
+        Impl->ByActor.emplace(Owner, Index);
+    Impl->Link(Index);
+    ++Impl->NumInUse;
+    return FBodyId{Index, Generation};
+}
+
+void FPhysicsScene::UpdateBody(FBodyId Id, const FCollisionGeometry& Geometry, const FCollisionSettings& Settings)
+{
+    FBody* Body = Impl->Resolve(Id);
+    if (!Body)
+        return;
+    Impl->Unlink(Id.Index);
+    Body->Geometry = Geometry;
+    Body->Settings = Settings;
+    Impl->Link(Id.Index);
+    Impl->RefreshOverlaps(Id.Index);
+    Impl->Dispatch();
+}
+
+void FPhysicsScene::RemoveBody(FBodyId Id)
+{
+    FBody* Body = Impl->Resolve(Id);
+    if (!Body)
+        return;
+    Impl->SetOverlaps(Id.Index, {});
+    Impl->Unlink(Id.Index);
+    if (Body->OwnerKey)
+    {
+        auto Range = Impl->ByActor.equal_range(Body->OwnerKey);
+        for (auto It = Range.first; It != Range.second; ++It)
+            if (It->second == Id.Index)
+            {
+                Impl->ByActor.erase(It);
+                break;
+            }
+    }
+    if (Body->ComponentKey)
+        Impl->ByComponent.erase(Body->ComponentKey);
+    const uint32 Generation = Body->Generation;
+    *Body = FBody{};
+    Body->Generation = Generation;
+    Impl->FreeSlots.Add(Id.Index);
+    --Impl->NumInUse;
+    Impl->Dispatch();
+}
+
+int32 FPhysicsScene::NumBodies() const { return Impl->NumInUse; }
+
+void FPhysicsScene::AddPrimitive(UPrimitiveComponent* Primitive)
+{
+    if (!Primitive)
+        return;
+    if (HasPrimitive(Primitive))
+    {
+        UpdatePrimitive(Primitive);
+        return;
+    }
+    FCollisionGeometry Geometry;
+    BuildPrimitiveGeometry(Primitive, Geometry);
+    AActor* Owner = Primitive->GetOwner();
+    const FBodyId Id = AddBody(Geometry, Primitive->GetCollisionSettings(), Owner);
+    FBody& Body = Impl->Bodies[Id.Index];
+    Body.Component = Primitive;
+    Body.ComponentKey = Primitive;
+    Impl->ByComponent[Primitive] = Id.Index;
+    // Before begin play overlaps wait for the actor's update after begin play; a component added
+    // to an actor already in play touches what it touches at once.
+    if (Owner && Owner->HasActorBegunPlay())
+    {
+        Impl->RefreshOverlaps(Id.Index);
+        Impl->Dispatch();
+    }
+}
+
+void FPhysicsScene::RemovePrimitive(UPrimitiveComponent* Primitive)
+{
+    auto It = Impl->ByComponent.find(Primitive);
+    if (It == Impl->ByComponent.end())
+        return;
+    const int32 Index = It->second;
+    RemoveBody(FBodyId{Index, Impl->Bodies[Index].Generation});
+}
+
+void FPhysicsScene::UpdatePrimitive(UPrimitiveComponent* Primitive)
+{
+    auto It = Impl->ByComponent.find(Primitive);
+    if (It == Impl->ByComponent.end())
+        return;
+    const int32 Index = It->second;
+    FCollisionGeometry Geometry;
+    BuildPrimitiveGeometry(Primitive, Geometry);
+    UpdateBody(FBodyId{Index, Impl->Bodies[Index].Generation}, Geometry, Primitive->GetCollisionSettings());
+}
+
+void FPhysicsScene::UpdateOverlapsForActor(AActor* Actor)
+{
+    if (!Actor)
+        return;
+    TArray<int32> Indices;
+    auto Range = Impl->ByActor.equal_range(Actor);
+    for (auto It = Range.first; It != Range.second; ++It)
+        Indices.Add(It->second);
+    std::sort(Indices.begin(), Indices.end());
+    TArray<FBodyId> Ids;
+    for (int32 Index : Indices)
+        Ids.Add(FBodyId{Index, Impl->Bodies[Index].Generation});
+    for (const FBodyId& Id : Ids)
+        if (Impl->Resolve(Id))
+            Impl->RefreshOverlaps(Id.Index);
+    Impl->Dispatch();
+}
+
+bool FPhysicsScene::HasPrimitive(const UPrimitiveComponent* Primitive) const { return Impl->ByComponent.count(Primitive) > 0; }
+
+bool FPhysicsScene::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
+    ECollisionChannel Channel, const FCollisionQueryParams& Params) const
+{
+    OutHit = FHitResult::Miss(Start, End);
+    LastQueryCandidates = 0;
+    const uint32 S = Impl->NextStamp();
+    float BestTime = std::numeric_limits<float>::max();
+    int32 BestBody = -1;
+    FShapeHit BestHit;
+
+    auto TestBody = [&](int32 Index) {
+        const FBody& Body = Impl->Bodies[Index];
+        if (Body.QueryStamp == S)
+            return;
+        Body.QueryStamp = S;
+        ++LastQueryCandidates;
+        if (!Body.Settings.BlocksTraceChannel(Channel))
+            return;
+        if (Body.OwnerKey && Params.IgnoredActors.Contains(Body.OwnerKey))
+            return;
+        if (Params.IgnoredBodies.Contains(FBodyId{Index, Body.Generation}))
+            return;
+        for (const FCollisionShape& Shape : Body.Geometry.Shapes)
+        {
+            FShapeHit Hit;
+            if (RaycastShape(Shape, Start, End, Hit) && Hit.Time < BestTime)
+            {
+                BestTime = Hit.Time;
+                BestHit = Hit;
+                BestBody = Index;
+            }
+        }
+    };
+
+    for (int32 Index : Impl->Oversized)
+        TestBody(Index);
+
+    // Walk the grid cells the segment crosses, nearest first; stop once the best hit so far lies
+    // before the cell being left, since any body hit later would have been in an earlier cell.
+    const FVector Delta = End - Start;
+    const float InvCell = Impl->InvCellSize;
+    int32 Cell[3] = {CellCoord(Start.X, InvCell), CellCoord(Start.Y, InvCell), CellCoord(Start.Z, InvCell)};
+    const int32 Last[3] = {CellCoord(End.X, InvCell), CellCoord(End.Y, InvCell), CellCoord(End.Z, InvCell)};
+    const float P[3] = {Start.X, Start.Y, Start.Z}, D[3] = {Delta.X, Delta.Y, Delta.Z};
+    int32 Step[3];
+    float TMax[3], TDelta[3];
+    for (int32 I = 0; I < 3; ++I)
+    {
+        Step[I] = D[I] > 0.f ? 1 : (D[I] < 0.f ? -1 : 0);
+        if (Step[I] == 0)
+        {
+            TMax[I] = TDelta[I] = std::numeric_limits<float>::max();
+            continue;
+        }
+        const float Boundary = float(Cell[I] + (Step[I] > 0 ? 1 : 0)) * Impl->CellSize;
+        TMax[I] = (Boundary - P[I]) / D[I];
+        TDelta[I] = Impl->CellSize / FMath::Abs(D[I]);
+    }
+    int64 Remaining = 3;
+    for (int32 I = 0; I < 3; ++I)
+        Remaining += FMath::Abs(int64(Last[I]) - int64(Cell[I]));
+    while (Remaining-- > 0)
+    {
+        auto It = Impl->Grid.find(CellKey(Cell[0], Cell[1], Cell[2]));
+        if (It != Impl->Grid.end())
+            for (int32 Index : It->second)
+                TestBody(Index);
+        if (Cell[0] == Last[0] && Cell[1] == Last[1] && Cell[2] == Last[2])
+            break;
+        const int32 Axis = TMax[0] <= TMax[1] ? (TMax[0] <= TMax[2] ? 0 : 2) : (TMax[1] <= TMax[2] ? 1 : 2);
+        if (BestBody >= 0 && BestTime <= TMax[Axis])
+            break;
+        if (TMax[Axis] > 1.f)
+            break;
+        Cell[Axis] += Step[Axis];
+        TMax[Axis] += TDelta[Axis];
+    }
+
+    if (BestBody < 0)
+        return false;
+    const FBody& Body = Impl->Bodies[BestBody];
+    OutHit.bBlockingHit = true;
+    OutHit.bStartPenetrating = BestHit.bStartPenetrating;
+    OutHit.Time = BestHit.Time;
+    OutHit.Location = Start + Delta * BestHit.Time;
+    OutHit.ImpactPoint = OutHit.Location;
+    OutHit.Normal = BestHit.Normal;
+    OutHit.ImpactNormal = BestHit.Normal;
+    OutHit.Distance = Delta.Size() * BestHit.Time;
+    OutHit.Item = BestBody;
+    OutHit.Actor = Body.Owner;
+    OutHit.Component = Body.Component;
+    return true;
+}
+
+void FPhysicsScene::GetOverlappingActors(const AActor* Actor, TArray<AActor*>& OutActors) const
+{
+    OutActors.clear();
+    auto Range = Impl->ByActor.equal_range(Actor);
+    for (auto It = Range.first; It != Range.second; ++It)
+        for (int32 Other : Impl->Bodies[It->second].Overlaps)
+        {
+            AActor* OtherActor = Impl->Bodies[Other].Owner.Get();
+            if (OtherActor && OtherActor != Actor)
+                OutActors.AddUnique(OtherActor);
+        }
+}
+
+bool FPhysicsScene::AreActorsOverlapping(const AActor* A, const AActor* B) const
+{
+    auto It = Impl->ActorPairs.find(MakePairKey(A, B));
+    return It != Impl->ActorPairs.end() && It->second.Count > 0;
+}

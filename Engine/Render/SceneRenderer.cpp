@@ -1,0 +1,410 @@
+#include "Engine/Render/SceneRenderer.h"
+
+#include "Engine/Assets/Material.h"
+#include "Engine/Assets/PaperFlipbook.h"
+#include "Engine/Assets/ParticleSystem.h"
+#include "Engine/Assets/StaticMesh.h"
+#include "Engine/Framework/PlayerController.h"
+#include "Engine/Object/Cast.h"
+#include "Engine/Render/DrawBatcher.h"
+#include "Engine/Render/ScreenColor.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/World/Actor.h"
+#include "Engine/World/PaperFlipbookComponent.h"
+#include "Engine/World/ParticleSystemComponent.h"
+#include "Engine/World/SplineMeshComponent.h"
+#include "Engine/World/StaticMeshComponent.h"
+#include "Engine/World/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// Discs get fewer segments as they shrink: a marker a few pixels wide needs no 24-gon.
+int32 DiscSegments(float RadiusPixels)
+{
+    return std::clamp(static_cast<int32>(RadiusPixels * 0.6f), 8, 24);
+}
+
+FLinearColor Scale(const FLinearColor& C, float Factor, float Alpha)
+{
+    return {C.R * Factor, C.G * Factor, C.B * Factor, Alpha};
+}
+
+FLinearColor Add(const FLinearColor& C, const FLinearColor& Light)
+{
+    return {C.R + Light.R, C.G + Light.G, C.B + Light.B, C.A};
+}
+
+float MaxAbs(const FVector& V)
+{
+    return std::max({std::abs(V.X), std::abs(V.Y), std::abs(V.Z)});
+}
+
+bool IsRound(EMeshShape Shape)
+{
+    return Shape == EMeshShape::Sphere || Shape == EMeshShape::Rock;
+}
+}
+
+FSceneView FSceneRenderer::MakeView(const UWorld* World, FVector2D ViewportSize)
+{
+    FMinimalViewInfo Info;
+    if (World)
+    {
+        if (const APlayerController* Controller = World->GetFirstPlayerController())
+        {
+            Controller->GetCameraView(Info);
+        }
+    }
+    return FSceneView(Info, ViewportSize);
+}
+
+FSceneRenderer::FItem& FSceneRenderer::BeginItem(float Depth, FTextureHandle Texture, EPlatformBlend Blend)
+{
+    FItem& Item = Items.emplace_back();
+    Item.Depth = Depth;
+    Item.Sequence = static_cast<int32>(Items.size());
+    Item.Texture = Texture;
+    Item.Blend = Blend;
+    Item.FirstVertex = static_cast<int32>(Vertices.size());
+    Item.FirstIndex = static_cast<int32>(Indices.size());
+    CurrentItemVertexBase = Item.FirstVertex;
+    return Item;
+}
+
+void FSceneRenderer::EndItem(FItem& Item)
+{
+    Item.NumVertices = static_cast<int32>(Vertices.size()) - Item.FirstVertex;
+    Item.NumIndices = static_cast<int32>(Indices.size()) - Item.FirstIndex;
+}
+
+void FSceneRenderer::AddVertex(FVector2D Position, FColor Color, FVector2D UV)
+{
+    Vertices.push_back({Position, Color, UV});
+}
+
+void FSceneRenderer::AddTriangle(int32 A, int32 B, int32 C)
+{
+    Indices.push_back(A);
+    Indices.push_back(B);
+    Indices.push_back(C);
+}
+
+void FSceneRenderer::AddDisc(float Depth, FVector2D Center, float Radius, FColor CenterColor, FColor RimColor, EPlatformBlend Blend)
+{
+    const int32 Segments = DiscSegments(Radius);
+    FItem& Item = BeginItem(Depth, {}, Blend);
+    AddVertex(Center, CenterColor);
+    const float Step = 2.f * std::numbers::pi_v<float> / static_cast<float>(Segments);
+    for (int32 Index = 0; Index < Segments; ++Index)
+    {
+        const float Angle = Step * static_cast<float>(Index);
+        AddVertex({Center.X + Radius * std::cos(Angle), Center.Y + Radius * std::sin(Angle)}, RimColor);
+        AddTriangle(0, 1 + Index, 1 + (Index + 1) % Segments);
+    }
+    EndItem(Item);
+}
+
+FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& InView, FDrawBatcher& Batcher)
+{
+    FSceneRenderStats Stats;
+    if (!World)
+    {
+        return Stats;
+    }
+    View = &InView;
+    Items.clear();
+    Vertices.clear();
+    Indices.clear();
+    CameraLocation = InView.GetViewInfo().Location;
+    // The light sits above, a little left of and behind the camera, so faces turned to the player
+    // are lit and spheres get their highlight towards the upper left.
+    LightDirection = (InView.ViewToWorld(FVector(-1.f, -0.6f, 1.2f)) - InView.ViewToWorld(FVector::ZeroVector)).GetSafeNormal();
+
+    for (const TObjectPtr<AActor>& ActorPtr : World->GetActors())
+    {
+        const AActor* Actor = ActorPtr.Get();
+        if (!IsValid(Actor))
+        {
+            continue;
+        }
+        for (UActorComponent* Component : Actor->GetComponents())
+        {
+            const auto* Primitive = Cast<UPrimitiveComponent>(Component);
+            if (!Primitive)
+            {
+                continue;
+            }
+            if (!Primitive->ShouldRender())
+            {
+                ++Stats.SkippedHidden;
+                continue;
+            }
+            bool bInFront = true;
+            if (const auto* Spline = Cast<USplineMeshComponent>(Component))
+                bInFront = AddSplineMesh(*Spline);
+            else if (const auto* Mesh = Cast<UStaticMeshComponent>(Component))
+                bInFront = AddStaticMesh(*Mesh);
+            else if (const auto* Flipbook = Cast<UPaperFlipbookComponent>(Component))
+                bInFront = AddFlipbook(*Flipbook);
+            else if (const auto* Particles = Cast<UParticleSystemComponent>(Component))
+                bInFront = AddParticles(*Particles);
+            Stats.SkippedBehind += bInFront ? 0 : 1;
+        }
+    }
+
+    std::stable_sort(Items.begin(), Items.end(), [](const FItem& A, const FItem& B) { return A.Depth > B.Depth; });
+    for (const FItem& Item : Items)
+    {
+        if (Item.NumIndices == 0)
+        {
+            continue;
+        }
+        const int32 Base = Batcher.Begin(Item.Texture, Item.Blend);
+        for (int32 Index = 0; Index < Item.NumVertices; ++Index)
+        {
+            Batcher.AddVertex(Vertices[Item.FirstVertex + Index]);
+        }
+        for (int32 Index = 0; Index < Item.NumIndices; Index += 3)
+        {
+            const int32* Triangle = &Indices[Item.FirstIndex + Index];
+            Batcher.AddTriangle(Base + Triangle[0], Base + Triangle[1], Base + Triangle[2]);
+        }
+        ++Stats.DrawnItems;
+    }
+    View = nullptr;
+    return Stats;
+}
+
+bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
+{
+    const UStaticMesh* Mesh = Component.GetStaticMesh();
+    if (!Mesh || Mesh->Geometry.Positions.IsEmpty())
+    {
+        return true;
+    }
+    const UMaterialInterface* Material = Component.GetMaterial(0);
+    const FMaterialParameters Look = Material ? Material->GetParameters() : FMaterialParameters();
+    const float Alpha = Look.bTranslucent ? std::clamp(Look.Opacity, 0.f, 1.f) : 1.f;
+    if (Alpha <= 0.f)
+    {
+        return true;
+    }
+    const FTransform Transform = Component.GetComponentTransform();
+    const FMeshGeometry& Geometry = Mesh->Geometry;
+
+    if (IsRound(Mesh->Shape))
+    {
+        const FVector Center = Transform.TransformPosition((Geometry.BoundsMin + Geometry.BoundsMax) * 0.5f);
+        const float Radius = 0.5f * MaxAbs((Geometry.BoundsMax - Geometry.BoundsMin) * Transform.GetScale3D());
+        const FVector ViewCenter = View->WorldToView(Center);
+        if (ViewCenter.X < NearClip + Radius)
+        {
+            return false;
+        }
+        FVector2D Screen;
+        View->ProjectWorldToScreen(Center, Screen);
+        const float RadiusPixels = Radius * View->GetFocalLength() / ViewCenter.X;
+        const FLinearColor Lit = Look.bUnlit ? Look.BaseColor : Add(Scale(Look.BaseColor, 1.f, Alpha), Look.Emissive);
+        const FLinearColor Rim = Look.bUnlit ? Look.BaseColor : Add(Scale(Look.BaseColor, 0.45f, Alpha), Look.Emissive);
+        AddDisc(ViewCenter.X, Screen, RadiusPixels, ToScreenColor(Scale(Lit, 1.f, Alpha)), ToScreenColor(Scale(Rim, 1.f, Alpha)),
+                EPlatformBlend::Alpha);
+        if (!Look.bUnlit)
+        {
+            // The highlight: a soft white spot towards the light, on top of the body.
+            const FVector2D Offset(-0.35f * RadiusPixels, -0.35f * RadiusPixels);
+            AddDisc(ViewCenter.X - 0.01f, Screen + Offset, RadiusPixels * 0.45f, ToScreenColor({1.f, 1.f, 1.f, 0.35f * Alpha}),
+                    ToScreenColor({1.f, 1.f, 1.f, 0.f}), EPlatformBlend::Alpha);
+        }
+        return true;
+    }
+
+    // Every other shape: its own triangles, lit per face, far faces first within the mesh.
+    const int32 NumPositions = Geometry.Positions.Num();
+    std::vector<FVector> WorldPositions(NumPositions);
+    std::vector<FVector> ViewPositions(NumPositions);
+    float NearestDepth = 1e30f;
+    for (int32 Index = 0; Index < NumPositions; ++Index)
+    {
+        WorldPositions[Index] = Transform.TransformPosition(Geometry.Positions[Index]);
+        ViewPositions[Index] = View->WorldToView(WorldPositions[Index]);
+        NearestDepth = std::min(NearestDepth, ViewPositions[Index].X);
+    }
+    if (NearestDepth < NearClip)
+    {
+        return false;
+    }
+    const bool bTwoSided = Mesh->Shape == EMeshShape::Plane;
+    struct FFace
+    {
+        float Depth;
+        int32 Corners[3];
+        float Shade;
+    };
+    std::vector<FFace> Faces;
+    Faces.reserve(Geometry.NumTriangles());
+    for (int32 Index = 0; Index + 2 < Geometry.Indices.Num(); Index += 3)
+    {
+        const int32 A = static_cast<int32>(Geometry.Indices[Index]);
+        const int32 B = static_cast<int32>(Geometry.Indices[Index + 1]);
+        const int32 C = static_cast<int32>(Geometry.Indices[Index + 2]);
+        FVector Normal = FVector::CrossProduct(WorldPositions[B] - WorldPositions[A], WorldPositions[C] - WorldPositions[A]).GetSafeNormal();
+        const bool bFacing = FVector::DotProduct(Normal, CameraLocation - WorldPositions[A]) > 0.f;
+        if (!bFacing)
+        {
+            if (!bTwoSided)
+            {
+                continue;
+            }
+            Normal = -Normal;
+        }
+        const float Diffuse = std::max(0.f, FVector::DotProduct(Normal, LightDirection));
+        const float Depth = (ViewPositions[A].X + ViewPositions[B].X + ViewPositions[C].X) / 3.f;
+        Faces.push_back({Depth, {A, B, C}, 0.4f + 0.6f * Diffuse});
+    }
+    std::sort(Faces.begin(), Faces.end(), [](const FFace& L, const FFace& R) { return L.Depth > R.Depth; });
+
+    const FVector Center = Transform.TransformPosition((Geometry.BoundsMin + Geometry.BoundsMax) * 0.5f);
+    FItem& Item = BeginItem(View->WorldToView(Center).X, {}, EPlatformBlend::Alpha);
+    for (const FFace& Face : Faces)
+    {
+        const FLinearColor Shaded = Look.bUnlit ? Look.BaseColor : Add(Scale(Look.BaseColor, Face.Shade, 1.f), Look.Emissive);
+        const FColor Color = ToScreenColor(Scale(Shaded, 1.f, Alpha));
+        const int32 First = static_cast<int32>(Vertices.size()) - CurrentItemVertexBase;
+        for (const int32 Corner : Face.Corners)
+        {
+            FVector2D Screen;
+            View->ProjectWorldToScreen(WorldPositions[Corner], Screen);
+            AddVertex(Screen, Color);
+        }
+        AddTriangle(First, First + 1, First + 2);
+    }
+    EndItem(Item);
+    return true;
+}
+
+bool FSceneRenderer::AddSplineMesh(const USplineMeshComponent& Component)
+{
+    // A visible spline mesh is drawn as a flat band from its start to its end, as wide as the
+    // mesh's cross-section; rings show themselves through markers, so this stays simple.
+    const UStaticMesh* Mesh = Component.GetStaticMesh();
+    if (!Mesh)
+    {
+        return true;
+    }
+    const FTransform Transform = Component.GetComponentTransform();
+    const FVector Start = Transform.TransformPosition(Component.GetStartPosition());
+    const FVector End = Transform.TransformPosition(Component.GetEndPosition());
+    const FVector ViewStart = View->WorldToView(Start);
+    const FVector ViewEnd = View->WorldToView(End);
+    if (ViewStart.X < NearClip || ViewEnd.X < NearClip)
+    {
+        return false;
+    }
+    FVector2D A, B;
+    View->ProjectWorldToScreen(Start, A);
+    View->ProjectWorldToScreen(End, B);
+    const FVector2D Along = (B - A).GetSafeNormal();
+    if (Along.IsNearlyZero())
+    {
+        return true;
+    }
+    const float Width = 0.5f * Mesh->Size.Y * Component.GetStartScale().X * MaxAbs(Transform.GetScale3D());
+    const float Depth = 0.5f * (ViewStart.X + ViewEnd.X);
+    const FVector2D Side = FVector2D(-Along.Y, Along.X) * std::max(0.5f, Width * View->GetFocalLength() / Depth);
+    const UMaterialInterface* Material = Component.GetMaterial(0);
+    const FMaterialParameters Look = Material ? Material->GetParameters() : FMaterialParameters();
+    const FColor Color = ToScreenColor(Add(Look.BaseColor, Look.Emissive));
+    FItem& Item = BeginItem(Depth, {}, EPlatformBlend::Alpha);
+    AddVertex(A + Side, Color);
+    AddVertex(B + Side, Color);
+    AddVertex(B - Side, Color);
+    AddVertex(A - Side, Color);
+    AddTriangle(0, 1, 2);
+    AddTriangle(0, 2, 3);
+    EndItem(Item);
+    return true;
+}
+
+bool FSceneRenderer::AddFlipbook(const UPaperFlipbookComponent& Component)
+{
+    const UPaperFlipbook* Flipbook = Component.GetFlipbook();
+    if (!Flipbook || Flipbook->GetNumFrames() == 0)
+    {
+        return true;
+    }
+    UTexture2D* Frame = Flipbook->GetFrameAtTime(Component.GetPlaybackPosition());
+    const FTextureHandle Texture = Textures.Get(Frame);
+    if (!Texture.IsValid())
+    {
+        return true;
+    }
+    const FVector2D Size = Flipbook->GetSpriteSize();
+    const float HalfWidth = 0.5f * Size.X;
+    const float HalfHeight = 0.5f * Size.Y;
+    const FTransform Transform = Component.GetComponentTransform();
+    // The sprite lies in the component's XZ plane, texture top row up, seen from +Y.
+    const FVector Corners[4] = {{-HalfWidth, 0.f, HalfHeight}, {HalfWidth, 0.f, HalfHeight}, {HalfWidth, 0.f, -HalfHeight},
+                                {-HalfWidth, 0.f, -HalfHeight}};
+    static constexpr FVector2D UVs[4] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    FVector2D Screen[4];
+    for (int32 Corner = 0; Corner < 4; ++Corner)
+    {
+        const FVector World = Transform.TransformPosition(Corners[Corner]);
+        if (View->WorldToView(World).X < NearClip || !View->ProjectWorldToScreen(World, Screen[Corner]))
+        {
+            return false;
+        }
+    }
+    const FColor Tint = ToScreenColor(Component.SpriteColor);
+    FItem& Item = BeginItem(View->WorldToView(Transform.GetLocation()).X, Texture, EPlatformBlend::Alpha);
+    for (int32 Corner = 0; Corner < 4; ++Corner)
+    {
+        AddVertex(Screen[Corner], Tint, UVs[Corner]);
+    }
+    AddTriangle(0, 1, 2);
+    AddTriangle(0, 2, 3);
+    EndItem(Item);
+    return true;
+}
+
+bool FSceneRenderer::AddParticles(const UParticleSystemComponent& Component)
+{
+    const UParticleSystem* System = Component.Template.Get();
+    if (!System)
+    {
+        return true;
+    }
+    TArray<FParticleSprite> Sprites;
+    System->Evaluate(Component.GetAge(), Sprites);
+    const FTransform Transform = Component.GetComponentTransform();
+    const float SizeScale = MaxAbs(Transform.GetScale3D());
+    bool bAnyInFront = Sprites.IsEmpty();
+    for (const FParticleSprite& Sprite : Sprites)
+    {
+        const FVector World = Transform.TransformPosition(Sprite.Location);
+        const FVector ViewPoint = View->WorldToView(World);
+        if (ViewPoint.X < NearClip || Sprite.Size <= 0.f || Sprite.Color.A <= 0.f)
+        {
+            continue;
+        }
+        FVector2D Screen;
+        View->ProjectWorldToScreen(World, Screen);
+        const float Radius = 0.5f * Sprite.Size * SizeScale * View->GetFocalLength() / ViewPoint.X;
+        const FVector2D Viewport = View->GetViewportSize();
+        bAnyInFront = true;
+        if (Screen.X + Radius < 0.f || Screen.Y + Radius < 0.f || Screen.X - Radius > Viewport.X || Screen.Y - Radius > Viewport.Y)
+        {
+            continue;
+        }
+        // A soft disc: full colour in the middle, fading to nothing at the rim.
+        FLinearColor Rim = Sprite.Color;
+        Rim.A = 0.f;
+        AddDisc(ViewPoint.X, Screen, std::max(Radius, 0.75f), ToScreenColor(Sprite.Color), ToScreenColor(Rim),
+                Sprite.bAdditive ? EPlatformBlend::Additive : EPlatformBlend::Alpha);
+    }
+    return bAnyInFront;
+}

@@ -1,0 +1,96 @@
+#include "Engine/UMG/WidgetLayout.h"
+
+#include "Engine/UMG/Widget.h"
+
+float GetDPIScale(const FVector2D& ViewportPixels)
+{
+    const float Shorter = FMath::Min(ViewportPixels.X, ViewportPixels.Y);
+    return Shorter > 0.f ? Shorter / ReferenceLayoutHeight : 1.f;
+}
+
+void FWidgetArranger::ArrangeChild(UWidget* Child, const FLayoutRect& Rect)
+{
+    if (!Child)
+        return;
+    const ESlateVisibility Visibility = Child->GetVisibility();
+    const bool bCollapsed = Visibility == ESlateVisibility::Collapsed;
+
+    FArrangedWidget Entry;
+    Entry.Widget = Child;
+    const float Scale = Context.Scale;
+    Entry.Rect = {Rect.Position * Scale, bCollapsed ? FVector2D::ZeroVector : Rect.Size * Scale};
+    Entry.Tint = Parent.Tint;
+    Entry.bPainted = Parent.bPainted && Child->IsVisible();
+    Entry.bHitTestable = Entry.bPainted && Parent.bChildrenHitTestable && Visibility == ESlateVisibility::Visible;
+    Entry.Depth = Parent.Depth;
+    Out.Add(Entry);
+    if (bCollapsed)
+        return;
+
+    const FParentState Saved = Parent;
+    Parent.bPainted = Entry.bPainted;
+    Parent.bChildrenHitTestable = Saved.bChildrenHitTestable && Visibility != ESlateVisibility::HitTestInvisible;
+    Parent.Tint = ModulateColor(Saved.Tint, Child->GetContentTint());
+    Parent.Depth = Saved.Depth + 1;
+    Child->ArrangeChildren(*this, Rect);
+    Parent = Saved;
+}
+
+namespace
+{
+void EvaluateBindingsBelow(UWidget* Widget)
+{
+    Widget->EvaluatePropertyBindings();
+    // Nothing below a collapsed widget is laid out or drawn, so its bindings are not needed.
+    if (Widget->GetVisibility() == ESlateVisibility::Collapsed)
+        return;
+    TArray<UWidget*> Children;
+    Widget->GetChildWidgets(Children);
+    for (UWidget* Child : Children)
+        EvaluateBindingsBelow(Child);
+}
+} // namespace
+
+void ArrangeWidgetTree(UWidget* Root, const FLayoutRect& Rect, const FWidgetLayoutContext& Context,
+    TArray<FArrangedWidget>& OutArranged)
+{
+    OutArranged.Empty();
+    if (!Root)
+        return;
+    // Bindings first: a parent sizes its children from values the bindings set (text, visibility).
+    EvaluateBindingsBelow(Root);
+    FWidgetArranger Arranger(Context, OutArranged);
+    Arranger.ArrangeChild(Root, Rect);
+}
+
+FLayoutRect AlignContent(const FLayoutRect& Box, const FMargin& Padding, EHorizontalAlignment HAlign,
+    EVerticalAlignment VAlign, const FVector2D& DesiredSize)
+{
+    const FVector2D Inner{FMath::Max(0.f, Box.Size.X - Padding.Left - Padding.Right),
+        FMath::Max(0.f, Box.Size.Y - Padding.Top - Padding.Bottom)};
+    FLayoutRect Result{Box.Position + FVector2D(Padding.Left, Padding.Top), Inner};
+    if (HAlign != HAlign_Fill)
+    {
+        Result.Size.X = FMath::Min(DesiredSize.X, Inner.X);
+        const float Slack = Inner.X - Result.Size.X;
+        Result.Position.X += HAlign == HAlign_Center ? Slack * 0.5f : (HAlign == HAlign_Right ? Slack : 0.f);
+    }
+    if (VAlign != VAlign_Fill)
+    {
+        Result.Size.Y = FMath::Min(DesiredSize.Y, Inner.Y);
+        const float Slack = Inner.Y - Result.Size.Y;
+        Result.Position.Y += VAlign == VAlign_Center ? Slack * 0.5f : (VAlign == VAlign_Bottom ? Slack : 0.f);
+    }
+    return Result;
+}
+
+void PaintArrangedWidgets(const TArray<FArrangedWidget>& Arranged, IPaintContext& Context, float Scale)
+{
+    for (const FArrangedWidget& Entry : Arranged)
+    {
+        if (!Entry.bPainted)
+            continue;
+        if (const UWidget* Widget = Entry.Widget.Get())
+            Widget->Paint(FWidgetPaintArgs{Context, Entry.Rect, Entry.Tint, Scale});
+    }
+}

@@ -1,0 +1,260 @@
+#include "Engine/World/World.h"
+
+#include "Engine/Core/Messages.h"
+#include "Engine/Framework/GameModeBase.h"
+#include "Engine/Framework/Pawn.h"
+#include "Engine/Framework/PlayerController.h"
+#include "Engine/Input/InputComponent.h"
+#include "Engine/Object/CoreStructs.h"
+#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/Actor.h"
+#include "Engine/World/SceneComponent.h"
+
+BEGIN_ENGINE_CLASS(UWorld, "World", "/Script/Engine", CLASS_Transient)
+    UPROP(MapName, CPF_BlueprintVisible | CPF_BlueprintReadOnly)
+    UPROP(TimeSeconds, CPF_BlueprintVisible | CPF_BlueprintReadOnly)
+    UPROP(DeltaTimeSeconds, CPF_BlueprintVisible | CPF_BlueprintReadOnly)
+    UPROP(bBegunPlay, CPF_BlueprintVisible | CPF_BlueprintReadOnly)
+END_CLASS()
+
+void UWorld::FPhysicsSceneDeleter::operator()(FPhysicsScene* Scene) const { delete Scene; }
+
+UWorld::UWorld() : PhysicsScene(new FPhysicsScene()) {}
+
+UWorld::~UWorld() = default;
+
+UWorld* UWorld::CreateWorld(FName MapName)
+{
+    UWorld* World = NewObject<UWorld>(nullptr);
+    World->MapName = MapName;
+    return World;
+}
+
+void UWorld::DestroyWorld(UWorld* World, EEndPlayReason Reason)
+{
+    if (!World)
+        return;
+    if (World->bBegunPlay)
+        World->EndPlay(Reason);
+    World->bTearingDown = true;
+    // Every actor is marked first, so a component leaving the world (a child-actor component
+    // destroying its child) finds the others already on their way out and changes nothing.
+    const TArray<TObjectPtr<AActor>> Snapshot = World->Actors;
+    for (const TObjectPtr<AActor>& Actor : Snapshot)
+        if (AActor* Live = Actor.Get())
+            Live->MarkPendingKill();
+    for (const TObjectPtr<AActor>& Actor : Snapshot)
+        if (AActor* Live = Actor.Get())
+            Live->UnregisterAllComponents();
+    World->LatentActions.Clear();
+    World->ViewportWidgets.Empty();
+    DestroyObject(World);
+}
+
+AActor* UWorld::SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner,
+    ESpawnActorCollisionHandlingMethod CollisionHandling, FName Name)
+{
+    if (!Class || !Class->IsChildOf(AActor::StaticClass()))
+    {
+        EngineLog().Write("World", FormatString("cannot spawn '%s': not an actor class", Class ? Class->GetName().c_str() : "None"));
+        return nullptr;
+    }
+    if (!Class->Factory || (Class->ClassFlags & CLASS_Abstract))
+    {
+        EngineLog().Write("World", FormatString("cannot spawn '%s': the class is abstract", Class->GetName().c_str()));
+        return nullptr;
+    }
+    if (bTearingDown)
+        return nullptr;
+
+    AActor* Actor = static_cast<AActor*>(StaticConstructObject(Class, this, Name, RF_NoFlags));
+    Actor->bDeferredSpawn = true;
+    Actor->Owner = Owner;
+    if (CollisionHandling != ESpawnActorCollisionHandlingMethod::Undefined)
+        Actor->SpawnCollisionHandlingMethod = CollisionHandling;
+    Actor->EnsureRootComponent();
+    Actors.Add(Actor);
+    Actor->SetActorTransform(Transform);
+    return Actor;
+}
+
+AActor* UWorld::FinishSpawningActor(AActor* Actor, const FTransform& Transform)
+{
+    if (!Actor)
+        return nullptr;
+    checkf(Actor->GetOuter() == this, "FinishSpawningActor of an actor of another world");
+    if (!Actor->bDeferredSpawn)
+        return Actor;
+    Actor->bDeferredSpawn = false;
+    // Destroyed before it finished: it never registers or plays.
+    if (Actor->IsPendingKill())
+        return nullptr;
+
+    Actor->EnsureRootComponent();
+    Actor->SetActorTransform(Transform);
+    Actor->RegisterAllComponents();
+    if (!Actor->IsPendingKill())
+        Actor->PostInitializeComponents();
+    if (bBegunPlay)
+        DispatchBeginPlay(Actor);
+    return Actor;
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FTransform& Transform, AActor* Owner)
+{
+    AActor* Actor = SpawnActorDeferred(Class, Transform, Owner);
+    return Actor ? FinishSpawningActor(Actor, Transform) : nullptr;
+}
+
+void UWorld::DispatchBeginPlay(AActor* Actor)
+{
+    if (!::IsValid(Actor) || Actor->bActorHasBegunPlay || Actor->bDeferredSpawn)
+        return;
+    Actor->bActorHasBegunPlay = true;
+    Actor->bTickEnabled = Actor->PrimaryActorTick.bCanEverTick && Actor->PrimaryActorTick.bStartWithTickEnabled;
+    Actor->BeginPlay();
+    // Overlaps the actor starts with are reported once it can answer them.
+    if (::IsValid(Actor) && PhysicsScene)
+        PhysicsScene->UpdateOverlapsForActor(Actor);
+}
+
+bool UWorld::DestroyActor(AActor* Actor)
+{
+    if (!Actor || Actor->IsPendingKill() || Actor->GetOuter() != this)
+        return false;
+    // Marked first: anything end play does to this actor (destroying it again, looking it up)
+    // sees it as already gone.
+    Actor->MarkPendingKill();
+    PendingFree.Add(Actor);
+    if (Actor->bActorHasBegunPlay)
+        Actor->RouteEndPlay(EEndPlayReason::Destroyed);
+
+    if (UInputComponent* Input = Actor->InputComponent.Get())
+        for (const TObjectPtr<APlayerController>& Controller : PlayerControllers)
+            if (APlayerController* Live = Controller.Get())
+                Live->PopInputComponent(Input);
+    if (APawn* Pawn = Cast<APawn>(Actor))
+        if (AController* Controller = Pawn->GetController())
+            Controller->UnPossess();
+    if (APlayerController* AsController = Cast<APlayerController>(Actor))
+        AsController->UnPossess();
+
+    // Child actors go with their owner; actors merely attached stay where they are.
+    Actor->UnregisterAllComponents();
+    Actor->DetachAttachedActors();
+    if (USceneComponent* Root = Actor->GetRootComponent())
+        Root->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+    return true;
+}
+
+void UWorld::GetActorsOfClass(const UClass* Class, TArray<AActor*>& OutActors) const
+{
+    OutActors.Empty();
+    if (!Class)
+        return;
+    for (const TObjectPtr<AActor>& Actor : Actors)
+        if (AActor* Live = Actor.Get(); ::IsValid(Live) && Live->IsA(Class))
+            OutActors.Add(Live);
+}
+
+AGameModeBase* UWorld::InitGame(UClass* GameModeClass)
+{
+    if (!GameModeClass)
+        GameModeClass = AGameModeBase::StaticClass();
+    if (!GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
+    {
+        EngineLog().Write("World", FormatString("'%s' is not a game mode class", GameModeClass->GetName().c_str()));
+        return nullptr;
+    }
+    AGameModeBase* Mode = Cast<AGameModeBase>(SpawnActor(GameModeClass));
+    if (!Mode)
+        return nullptr;
+    GameMode = Mode;
+
+    UClass* ControllerClass = Mode->PlayerControllerClass.Get();
+    if (!ControllerClass)
+        ControllerClass = APlayerController::StaticClass();
+    if (APlayerController* Controller = Cast<APlayerController>(SpawnActor(ControllerClass)))
+    {
+        PlayerControllers.Add(Controller);
+        if (UClass* PawnClass = Mode->DefaultPawnClass.Get())
+            if (APawn* Pawn = Cast<APawn>(SpawnActor(PawnClass)))
+                Controller->Possess(Pawn);
+    }
+    return Mode;
+}
+
+AGameModeBase* UWorld::GetAuthGameMode() const { return GameMode.Get(); }
+
+APlayerController* UWorld::GetFirstPlayerController() const { return GetPlayerController(0); }
+
+APlayerController* UWorld::GetPlayerController(int32 PlayerIndex) const
+{
+    return PlayerControllers.IsValidIndex(PlayerIndex) ? PlayerControllers[PlayerIndex].Get() : nullptr;
+}
+
+void UWorld::BeginPlay()
+{
+    if (bBegunPlay)
+        return;
+    bBegunPlay = true;
+    // Actors spawned by an earlier actor's begin play have begun inside their spawn and are skipped.
+    const TArray<TObjectPtr<AActor>> Snapshot = Actors;
+    AGameModeBase* Mode = GameMode.Get();
+    for (const TObjectPtr<AActor>& Actor : Snapshot)
+        if (AActor* Live = Actor.Get(); Live && Live != Mode)
+            DispatchBeginPlay(Live);
+    if (Mode)
+        DispatchBeginPlay(Mode);
+}
+
+void UWorld::EndPlay(EEndPlayReason Reason)
+{
+    bBegunPlay = false;
+    const TArray<TObjectPtr<AActor>> Snapshot = Actors;
+    for (const TObjectPtr<AActor>& Actor : Snapshot)
+        if (AActor* Live = Actor.Get(); ::IsValid(Live) && Live->bActorHasBegunPlay)
+            Live->RouteEndPlay(Reason);
+    LatentActions.Clear();
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+    ++FrameNumber;
+    DeltaTimeSeconds = DeltaSeconds;
+    TimeSeconds += DeltaSeconds;
+
+    // Actors spawned during the walk tick from the next frame; destroyed ones stop at once.
+    const TArray<TObjectPtr<AActor>> Snapshot = Actors;
+    for (const TObjectPtr<AActor>& Actor : Snapshot)
+    {
+        AActor* Live = Actor.Get();
+        if (::IsValid(Live) && Live->bActorHasBegunPlay && Live->bTickEnabled && Live->PrimaryActorTick.bCanEverTick)
+            Live->Tick(DeltaSeconds);
+    }
+
+    LatentActions.Tick(DeltaSeconds, FrameNumber);
+    FreePendingActors();
+}
+
+void UWorld::FreePendingActors()
+{
+    // Freeing runs no game code, so nothing joins the list while it is being emptied.
+    TArray<TObjectPtr<AActor>> ToFree;
+    ToFree.swap(PendingFree);
+    for (const TObjectPtr<AActor>& Actor : ToFree)
+    {
+        AActor* Live = Actor.Get();
+        if (!Live)
+            continue;
+        Actors.Remove(Actor);
+        DestroyObject(Live);
+    }
+}
+
+void UWorld::RecordPlayedSound(const FPlayedSound& Sound)
+{
+    PlayedSounds.Add(Sound);
+    if (OnSoundPlayed)
+        OnSoundPlayed(Sound);
+}
