@@ -420,7 +420,9 @@ UEnum* ConstructEnum(const char* Name, const char* PackagePath, const char* Entr
     {                                                                                                   \
         static UEnum* Enum = ConstructEnum(#TEnum, PackagePath, Entries);                               \
         return Enum;                                                                                    \
-    }
+    }                                                                                                   \
+    /* Registered at start-up, so lookups by name find enums nobody has used yet. */                    \
+    static UEnum* const TEnum##_Registration = StaticEnum<TEnum>();
 
 // ---------------------------------------------------------------------------------------------
 // Parameter blocks and calls by name.

@@ -141,6 +141,7 @@ struct FCollisionProfile
 
 // The engine's profiles: NoCollision, BlockAll, BlockAllDynamic, OverlapAllDynamic; null for any other
 // name. "Custom" is no preset: it means "the settings are edited one by one" (FCollisionSettings).
+// The result is built from the current configuration and stays valid until the next call.
 const FCollisionProfile* FindCollisionProfile(FName ProfileName);
 
 inline const FName CollisionProfileCustom{"Custom"};
