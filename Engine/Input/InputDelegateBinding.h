@@ -31,6 +31,19 @@ struct FBlueprintInputKeyDelegateBinding
     bool bOverrideParentBinding = true;
     FName FunctionNameToBind;              // a reflected function taking one FKey
 
+    // A binding of Key without modifiers that does not run while paused, as classes declare them.
+    static FBlueprintInputKeyDelegateBinding Make(FKey Key, EInputEvent Event, bool bConsumeInput,
+        bool bOverrideParentBinding, FName FunctionName)
+    {
+        FBlueprintInputKeyDelegateBinding Binding;
+        Binding.InputChord.Key = Key;
+        Binding.InputKeyEvent = Event;
+        Binding.bConsumeInput = bConsumeInput;
+        Binding.bExecuteWhenPaused = false;
+        Binding.bOverrideParentBinding = bOverrideParentBinding;
+        Binding.FunctionNameToBind = FunctionName;
+        return Binding;
+    }
     bool operator==(const FBlueprintInputKeyDelegateBinding&) const = default;
 };
 DECLARE_STRUCT(FBlueprintInputKeyDelegateBinding)
@@ -43,6 +56,17 @@ struct FBlueprintInputAxisKeyDelegateBinding
     bool bOverrideParentBinding = true;
     FName FunctionNameToBind;              // a reflected function taking one float
 
+    static FBlueprintInputAxisKeyDelegateBinding Make(FKey AxisKey, bool bConsumeInput, bool bOverrideParentBinding,
+        FName FunctionName)
+    {
+        FBlueprintInputAxisKeyDelegateBinding Binding;
+        Binding.AxisKey = AxisKey;
+        Binding.bConsumeInput = bConsumeInput;
+        Binding.bExecuteWhenPaused = false;
+        Binding.bOverrideParentBinding = bOverrideParentBinding;
+        Binding.FunctionNameToBind = FunctionName;
+        return Binding;
+    }
     bool operator==(const FBlueprintInputAxisKeyDelegateBinding&) const = default;
 };
 DECLARE_STRUCT(FBlueprintInputAxisKeyDelegateBinding)

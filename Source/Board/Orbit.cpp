@@ -77,15 +77,9 @@ void Orbit::InitClass(UClass* Class)
     Collision->SetCollisionResponseToChannel(GetCollisionChannelByName("OrbitCollision"), ECR_Block);
 
     // The release ends a drag; it does not consume the key, so every ring (and the controller) sees it.
-    auto* Release = UInputDelegateBinding::CreateForClass<UInputKeyDelegateBinding>(Class, "InputKeyDelegateBinding_1");
-    FBlueprintInputKeyDelegateBinding Binding;
-    Binding.InputChord.Key = EKeys::LeftMouseButton;
-    Binding.InputKeyEvent = IE_Released;
-    Binding.bConsumeInput = false;
-    Binding.bExecuteWhenPaused = false;
-    Binding.bOverrideParentBinding = false;
-    Binding.FunctionNameToBind = "InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_0";
-    Release->InputKeyDelegateBindings.Add(Binding);
+    UInputDelegateBinding::CreateForClass<UInputKeyDelegateBinding>(Class, "InputKeyDelegateBinding_1")
+        ->InputKeyDelegateBindings.Add(FBlueprintInputKeyDelegateBinding::Make(
+            EKeys::LeftMouseButton, IE_Released, false, false, "InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_0"));
 }
 
 Orbit::Orbit()

@@ -80,24 +80,12 @@ void Sun::InitClass(UClass* Class)
     Class->ReferencedConvertedFields.Add(::Orbit::StaticClass());
     Class->ReferencedConvertedFields.Add(TStructReflection<::OrbiterData>::Get());
 
-    auto* SpaceBinding = UInputDelegateBinding::CreateForClass<UInputKeyDelegateBinding>(Class, "InputKeyDelegateBinding_1");
-    FBlueprintInputKeyDelegateBinding Space;
-    Space.InputChord.Key = EKeys::SpaceBar;
-    Space.InputKeyEvent = IE_Pressed;
-    Space.bConsumeInput = true;
-    Space.bExecuteWhenPaused = false;
-    Space.bOverrideParentBinding = true;
-    Space.FunctionNameToBind = "InpActEvt_SpaceBar_K2Node_InputKeyEvent_0";
-    SpaceBinding->InputKeyDelegateBindings.Add(Space);
-
-    auto* WheelBinding = UInputDelegateBinding::CreateForClass<UInputAxisKeyDelegateBinding>(Class, "InputAxisKeyDelegateBinding_1");
-    FBlueprintInputAxisKeyDelegateBinding Wheel;
-    Wheel.AxisKey = EKeys::MouseWheelAxis;
-    Wheel.bConsumeInput = true;
-    Wheel.bExecuteWhenPaused = false;
-    Wheel.bOverrideParentBinding = true;
-    Wheel.FunctionNameToBind = "InpAxisKeyEvt_MouseWheelAxis_K2Node_InputAxisKeyEvent_0";
-    WheelBinding->InputAxisKeyDelegateBindings.Add(Wheel);
+    UInputDelegateBinding::CreateForClass<UInputKeyDelegateBinding>(Class, "InputKeyDelegateBinding_1")
+        ->InputKeyDelegateBindings.Add(FBlueprintInputKeyDelegateBinding::Make(
+            EKeys::SpaceBar, IE_Pressed, true, true, "InpActEvt_SpaceBar_K2Node_InputKeyEvent_0"));
+    UInputDelegateBinding::CreateForClass<UInputAxisKeyDelegateBinding>(Class, "InputAxisKeyDelegateBinding_1")
+        ->InputAxisKeyDelegateBindings.Add(FBlueprintInputAxisKeyDelegateBinding::Make(
+            EKeys::MouseWheelAxis, true, true, "InpAxisKeyEvt_MouseWheelAxis_K2Node_InputAxisKeyEvent_0"));
 
     auto* RootTemplate = NewObject<USceneComponent>(nullptr, USceneComponent::StaticClass(), "DefaultSceneRoot_GEN_VARIABLE", RF_ArchetypeObject);
     RootTemplate->bCanEverAffectNavigation = false;

@@ -17,15 +17,9 @@ void SolvantaController::InitClass(UClass* Class)
 {
     FillUsedAssetsInDynamicClass(Class, &AssetLists::SolvantaController::ListUsedAssets);
     // The press does not consume the key: the rings below still see the button.
-    auto* Press = UInputDelegateBinding::CreateForClass<UInputKeyDelegateBinding>(Class, "InputKeyDelegateBinding_1");
-    FBlueprintInputKeyDelegateBinding Binding;
-    Binding.InputChord.Key = EKeys::LeftMouseButton;
-    Binding.InputKeyEvent = IE_Pressed;
-    Binding.bConsumeInput = false;
-    Binding.bExecuteWhenPaused = false;
-    Binding.bOverrideParentBinding = false;
-    Binding.FunctionNameToBind = "InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_0";
-    Press->InputKeyDelegateBindings.Add(Binding);
+    UInputDelegateBinding::CreateForClass<UInputKeyDelegateBinding>(Class, "InputKeyDelegateBinding_1")
+        ->InputKeyDelegateBindings.Add(FBlueprintInputKeyDelegateBinding::Make(
+            EKeys::LeftMouseButton, IE_Pressed, false, false, "InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_0"));
 }
 
 SolvantaController::SolvantaController()

@@ -7,6 +7,7 @@
 #include "Engine/World/SceneComponent.h"
 #include "Engine/World/StaticMeshComponent.h"
 #include "Source/Game/AssetTable.h"
+#include "Source/Orbiters/FaceLayout.h"
 
 #include <algorithm>
 
@@ -67,53 +68,20 @@ earth::earth()
     SetRootComponent(DefaultSceneRoot);
 
     Sphere = CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
-    Sphere->SetupAttachment(DefaultSceneRoot);
-    Sphere->SetStaticMesh(Cast<UStaticMesh>(GetArrayItem(Assets, SphereMesh)));
-    Sphere->OverrideMaterials = {nullptr};
-    Sphere->SetCollisionProfileName("NoCollision");
-    Sphere->bCanEverAffectNavigation = true;
-
     lefteye = CreateDefaultSubobject<UPaperFlipbookComponent>("lefteye");
-    lefteye->SetupAttachment(Sphere);
-    lefteye->SetRelativeLocation(FVector(18.83725f, 46.730839f, 19.677765f));
-    lefteye->SetRelativeRotation(FRotator(0.f, 0.f, -10.000072f));
-    lefteye->SetRelativeScale3D(FVector(0.080033f));
-    lefteye->SetFlipbook(Cast<UPaperFlipbook>(GetArrayItem(Assets, EyeLeftIdle)));
-    lefteye->bCanEverAffectNavigation = false;
-
     righteye = CreateDefaultSubobject<UPaperFlipbookComponent>("righteye");
-    righteye->SetupAttachment(Sphere);
-    righteye->SetRelativeLocation(FVector(-14.436693f, 46.730827f, 19.677765f));
-    righteye->SetRelativeRotation(FRotator(0.f, 0.f, -10.000018f));
-    righteye->SetRelativeScale3D(FVector(0.080033f));
-    righteye->SetFlipbook(Cast<UPaperFlipbook>(GetArrayItem(Assets, EyeRightIdle)));
-    righteye->bCanEverAffectNavigation = false;
-
-    // The roll is kept as authored (396.67, not 36.67); the rotation it makes is the same.
     sphere_small = CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
-    sphere_small->SetupAttachment(Sphere);
-    sphere_small->SetRelativeRotation(FRotator(16.039503f, 141.281937f, 396.674591f));
-    sphere_small->SetRelativeScale3D(FVector(1.24113f));
-    sphere_small->SetStaticMesh(Cast<UStaticMesh>(GetArrayItem(Assets, SphereSmallMesh)));
-    sphere_small->SetCollisionProfileName("NoCollision");
-    sphere_small->bCanEverAffectNavigation = true;
-
     mouth_sprite = CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
-    mouth_sprite->SetupAttachment(DefaultSceneRoot);
-    mouth_sprite->SetRelativeLocation(FVector(0.f, 52.176804f, -14.495804f));
-    mouth_sprite->SetRelativeScale3D(FVector(0.106884f));
-    mouth_sprite->SetFlipbook(Cast<UPaperFlipbook>(GetArrayItem(Assets, MouthIdle)));
-    mouth_sprite->bCanEverAffectNavigation = false;
-
     Plane = CreateDefaultSubobject<UStaticMeshComponent>("Plane");
-    Plane->SetupAttachment(mouth_sprite);
-    Plane->SetRelativeLocation(FVector(-0.008566f, -434.431519f, 99.671066f));
-    Plane->SetRelativeRotation(FRotator(0.f, 0.f, 20.000101f));
-    Plane->SetRelativeScale3D(FVector(15.83383f));
-    Plane->SetStaticMesh(Cast<UStaticMesh>(GetArrayItem(Assets, PlaneMesh)));
-    Plane->OverrideMaterials = {Cast<UMaterialInterface>(GetArrayItem(Assets, TranslucentMaterial))};
-    Plane->SetCollisionProfileName("NoCollision");
-    Plane->bCanEverAffectNavigation = true;
+    FFaceAssets Look;
+    Look.SphereMesh = Cast<UStaticMesh>(GetArrayItem(Assets, SphereMesh));
+    Look.LeftEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, EyeLeftIdle));
+    Look.RightEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, EyeRightIdle));
+    Look.SphereSmallMesh = Cast<UStaticMesh>(GetArrayItem(Assets, SphereSmallMesh));
+    Look.Mouth = Cast<UPaperFlipbook>(GetArrayItem(Assets, MouthIdle));
+    Look.PlaneMesh = Cast<UStaticMesh>(GetArrayItem(Assets, PlaneMesh));
+    Look.PlaneMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, TranslucentMaterial));
+    ArrangePlanetFace({DefaultSceneRoot, Sphere, lefteye, righteye, sphere_small, mouth_sprite, Plane}, Look);
 
     for (int32 I = 0; I < MatCount; ++I)
         Mats.Add(Cast<UMaterialInterface>(GetArrayItem(Assets, FirstMat + I)));

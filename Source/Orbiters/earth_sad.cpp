@@ -5,6 +5,7 @@
 #include "Engine/World/SceneComponent.h"
 #include "Engine/World/StaticMeshComponent.h"
 #include "Source/Game/AssetTable.h"
+#include "Source/Orbiters/FaceLayout.h"
 
 BEGIN_GAME_CLASS(earth_sad, "/Game/Meshes/earth_sad", "Engine", CLASS_Config | CLASS_HasInstancedReference)
     UPROP(Plane, CPF_GroupComponent)
@@ -31,52 +32,20 @@ earth_sad::earth_sad()
     SetRootComponent(DefaultSceneRoot);
 
     Sphere = CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
-    Sphere->SetupAttachment(DefaultSceneRoot);
-    Sphere->SetStaticMesh(Cast<UStaticMesh>(GetArrayItem(Assets, 0)));
-    Sphere->OverrideMaterials = {nullptr};
-    Sphere->SetCollisionProfileName("NoCollision");
-    Sphere->bCanEverAffectNavigation = true;
-
     lefteye = CreateDefaultSubobject<UPaperFlipbookComponent>("lefteye");
-    lefteye->SetupAttachment(Sphere);
-    lefteye->SetRelativeLocation(FVector(18.83725f, 46.730839f, 19.677765f));
-    lefteye->SetRelativeRotation(FRotator(0.f, 0.f, -10.000072f));
-    lefteye->SetRelativeScale3D(FVector(0.080033f));
-    lefteye->SetFlipbook(Cast<UPaperFlipbook>(GetArrayItem(Assets, 1)));
-    lefteye->bCanEverAffectNavigation = false;
-
     PaperFlipbook1 = CreateDefaultSubobject<UPaperFlipbookComponent>("PaperFlipbook1");
-    PaperFlipbook1->SetupAttachment(Sphere);
-    PaperFlipbook1->SetRelativeLocation(FVector(-14.436693f, 46.730827f, 19.677765f));
-    PaperFlipbook1->SetRelativeRotation(FRotator(0.f, 0.f, -10.000018f));
-    PaperFlipbook1->SetRelativeScale3D(FVector(0.080033f));
-    PaperFlipbook1->SetFlipbook(Cast<UPaperFlipbook>(GetArrayItem(Assets, 2)));
-    PaperFlipbook1->bCanEverAffectNavigation = false;
-
     sphere_small = CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
-    sphere_small->SetupAttachment(Sphere);
-    sphere_small->SetRelativeRotation(FRotator(16.039503f, 141.281937f, 396.674591f));
-    sphere_small->SetRelativeScale3D(FVector(1.24113f));
-    sphere_small->SetStaticMesh(Cast<UStaticMesh>(GetArrayItem(Assets, 3)));
-    sphere_small->SetCollisionProfileName("NoCollision");
-    sphere_small->bCanEverAffectNavigation = true;
-
     mouth_sprite = CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
-    mouth_sprite->SetupAttachment(DefaultSceneRoot);
-    mouth_sprite->SetRelativeLocation(FVector(0.f, 52.176804f, -14.495804f));
-    mouth_sprite->SetRelativeScale3D(FVector(0.106884f));
-    mouth_sprite->SetFlipbook(Cast<UPaperFlipbook>(GetArrayItem(Assets, 4)));
-    mouth_sprite->bCanEverAffectNavigation = false;
-
     Plane = CreateDefaultSubobject<UStaticMeshComponent>("Plane");
-    Plane->SetupAttachment(mouth_sprite);
-    Plane->SetRelativeLocation(FVector(-0.008566f, -434.431519f, 99.671066f));
-    Plane->SetRelativeRotation(FRotator(0.f, 0.f, 20.000101f));
-    Plane->SetRelativeScale3D(FVector(15.83383f));
-    Plane->SetStaticMesh(Cast<UStaticMesh>(GetArrayItem(Assets, 5)));
-    Plane->OverrideMaterials = {Cast<UMaterialInterface>(GetArrayItem(Assets, 6))};
-    Plane->SetCollisionProfileName("NoCollision");
-    Plane->bCanEverAffectNavigation = true;
+    FFaceAssets Look;
+    Look.SphereMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 0));
+    Look.LeftEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 1));
+    Look.RightEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 2));
+    Look.SphereSmallMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 3));
+    Look.Mouth = Cast<UPaperFlipbook>(GetArrayItem(Assets, 4));
+    Look.PlaneMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 5));
+    Look.PlaneMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, 6));
+    ArrangePlanetFace({DefaultSceneRoot, Sphere, lefteye, PaperFlipbook1, sphere_small, mouth_sprite, Plane}, Look);
 }
 
 void earth_sad::Spit()
