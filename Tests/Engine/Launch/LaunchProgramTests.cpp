@@ -67,7 +67,7 @@ TEST(LaunchProgramTest, AScriptedHeadlessRunOfTheTestMapDumpsItsState)
     EXPECT_EQ(State["frame"], 4);
     EXPECT_NEAR(State["time"].get<double>(), 0.2, 1e-5);
     EXPECT_EQ(State["level"], "TestActors");
-    EXPECT_EQ(State["build"], "Development");
+    EXPECT_EQ(State["build"], GBuildName);
     EXPECT_TRUE(State["gameMode"].is_string());
 
     const nlohmann::json* Marker = nullptr;
