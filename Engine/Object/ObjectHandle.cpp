@@ -4,8 +4,10 @@
 
 FUObjectArray& FUObjectArray::Get()
 {
-    static FUObjectArray Instance;
-    return Instance;
+    // Never destroyed: objects that live for the whole run (classes' templates, loaded assets) stay
+    // reachable through it until the process ends, and no static destructor can outrun them.
+    static FUObjectArray* Instance = new FUObjectArray();
+    return *Instance;
 }
 
 FObjectHandle FUObjectArray::Allocate(UObject* Object)

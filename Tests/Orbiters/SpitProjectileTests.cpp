@@ -172,7 +172,8 @@ TEST_F(ProjectileTouch, LandingOnTheSunCountsAndEndsTheProjectile)
     auto* Mode = Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(World));
     Mode->IsSimulating = true;
     Mode->SpitsNeeded = 3;
-    SpitProjectile* Projectile = SpawnProjectile(FVector(0.f, 0.f, 3000.f));
+    // Kept as a reference: the landed projectile is freed at the end of its frame.
+    TObjectPtr<SpitProjectile> Projectile = SpawnProjectile(FVector(0.f, 0.f, 3000.f));
     Projectile->NextLocation = Board->Sphere->GetComponentLocation();
     Step(1.f / 60.f, 400);
     EXPECT_FALSE(IsValid(Projectile));
