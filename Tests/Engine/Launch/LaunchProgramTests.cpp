@@ -1,3 +1,4 @@
+#include "Engine/Core/CoreTypes.h"
 // The executable itself, run as a player or a script would run it, on the shipped test maps.
 #include <gtest/gtest.h>
 
