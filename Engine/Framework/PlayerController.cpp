@@ -14,6 +14,12 @@ END_CLASS()
 
 APlayerController::APlayerController() = default;
 
+void APlayerController::PostInitializeComponents()
+{
+    Super::PostInitializeComponents();
+    CreateInputComponentOnce();
+}
+
 void APlayerController::OnPossess(APawn* InPawn)
 {
     if (InPawn)

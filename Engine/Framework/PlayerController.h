@@ -27,6 +27,13 @@ public:
     // Possessing a pawn gives it its input component with its class's bindings.
     void OnPossess(APawn* InPawn) override;
 
+protected:
+    // The controller's own bindings (its class's binding objects) live on its own input component,
+    // made once its components are registered, before anything begins play.
+    void PostInitializeComponents() override;
+
+public:
+
     // The input stack. Pushing a component already there, or popping one not there, does nothing.
     void PushInputComponent(UInputComponent* Input);
     bool PopInputComponent(UInputComponent* Input);

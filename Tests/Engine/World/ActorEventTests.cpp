@@ -92,12 +92,15 @@ TEST_F(WorldActorEventTest, EnableInputMakesOneInputComponentWithTheClassBinding
     UInputComponent* Input = Probe->InputComponent.Get();
     ASSERT_NE(Input, nullptr);
     EXPECT_EQ(Input->KeyBindings.Num(), 1);
+    // The controller's own component is at the bottom; the actor's goes on top, once.
+    UInputComponent* Own = Controller->InputComponent.Get();
+    ASSERT_NE(Own, nullptr) << "a player controller has its own input component";
     TArray<UInputComponent*> Stack;
     Controller->BuildInputStack(Stack);
-    EXPECT_EQ(Stack, (TArray<UInputComponent*>{Input}));
+    EXPECT_EQ(Stack, (TArray<UInputComponent*>{Own, Input}));
 
     Probe->K2_DestroyActor();
     Controller->BuildInputStack(Stack);
-    EXPECT_TRUE(Stack.IsEmpty()) << "a destroyed actor hears nothing";
+    EXPECT_EQ(Stack, (TArray<UInputComponent*>{Own})) << "a destroyed actor hears nothing";
 }
 } // namespace

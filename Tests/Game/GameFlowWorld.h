@@ -1,0 +1,175 @@
+// A play level for the game-flow tests: a game mode that records every call of the simulation
+// bookkeeping (with the flags it saw on entry) around the real SolvantaGameMode, a Sun built by
+// its own begin play, and helpers to spawn projectiles and step frames.
+#pragma once
+
+#include "Engine/Core/Messages.h"
+#include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/World.h"
+#include "Source/Board/OrbiterData.h"
+#include "Source/Board/Sun.h"
+#include "Source/Game/SolvantaGameMode.h"
+#include "Source/Orbiters/SpitProjectile.h"
+#include "Source/Orbiters/SpuckPlanet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Every call is logged as "Name(S,I,N)": IsSimulating, IsInputAllowed and the list length on
+// entry, so a test can read the nesting order of the re-entrant calls.
+class RecordingGameMode : public SolvantaGameMode
+{
+    DECLARE_CLASS(RecordingGameMode, SolvantaGameMode)
+
+public:
+    std::vector<std::string> Calls;
+    int32 KillSunCalls = 0; // Win calls that found a valid Sun
+
+    void StopSimulation() override
+    {
+        Record("StopSimulation");
+        SolvantaGameMode::StopSimulation();
+        Calls.push_back("/StopSimulation");
+    }
+    void StartSimulation() override
+    {
+        Record("StartSimulation");
+        SolvantaGameMode::StartSimulation();
+    }
+    void RegisterSpit(SpitProjectile* Projectile) override
+    {
+        Record("RegisterSpit");
+        SolvantaGameMode::RegisterSpit(Projectile);
+    }
+    void UnregisterSpit(SpitProjectile* Projectile) override
+    {
+        Record("UnregisterSpit");
+        SolvantaGameMode::UnregisterSpit(Projectile);
+        Calls.push_back("/UnregisterSpit");
+    }
+    void RegisterLandedSpit() override
+    {
+        Record("RegisterLandedSpit");
+        SolvantaGameMode::RegisterLandedSpit();
+    }
+    void Win() override
+    {
+        Record("Win");
+        if (IsValid(Sun))
+            ++KillSunCalls;
+        SolvantaGameMode::Win();
+    }
+
+    // The calls named Name, in order, without the closing markers.
+    std::vector<std::string> Only(const std::string& Name) const
+    {
+        std::vector<std::string> Found;
+        for (const std::string& Call : Calls)
+            if (Call.rfind(Name + "(", 0) == 0)
+                Found.push_back(Call);
+        return Found;
+    }
+
+private:
+    void Record(const char* Name)
+    {
+        Calls.push_back(std::string(Name) + "(" + (IsSimulating ? "S" : "-") + "," + (IsInputAllowed ? "I" : "-") + ","
+            + std::to_string(SpitProjectiles.Num()) + ")");
+    }
+};
+
+class GameFlowWorld : public testing::Test
+{
+protected:
+    FScopedEngineServices Services;
+    UWorld* World = nullptr;
+    RecordingGameMode* Mode = nullptr;
+    ::Sun* Board = nullptr;
+
+    void SetUp() override
+    {
+        Services.Get().Random.Seed(77);
+        World = UWorld::CreateWorld("Level1");
+        Mode = Cast<RecordingGameMode>(World->InitGame(RecordingGameMode::StaticClass()));
+        ASSERT_NE(Mode, nullptr);
+    }
+    void TearDown() override { UWorld::DestroyWorld(World); }
+
+    // A Sun placed as a map places it (level data before begin play, possessed by player 0),
+    // then play begins.
+    ::Sun* BuildBoard(int32 Orbits, int32 Slices, TArray<OrbiterData> Bodies)
+    {
+        const FTransform At(FVector::ZeroVector);
+        Board = Cast<::Sun>(World->SpawnActorDeferred(::Sun::StaticClass(), At));
+        Board->OrbitAmount = Orbits;
+        Board->SliceAmount = Slices;
+        Board->OrbiterData = std::move(Bodies);
+        World->FinishSpawningActor(Board, At);
+        if (APlayerController* Player = World->GetFirstPlayerController())
+            Player->Possess(Board);
+        World->BeginPlay();
+        return Board;
+    }
+
+    // A projectile far above the board, where it touches nothing; it registers at its begin play.
+    SpitProjectile* SpawnIdleProjectile(float Height = 5000.f)
+    {
+        const FTransform At(FVector(0.f, 0.f, Height));
+        AActor* Spawned = UGameplayStatics::BeginDeferredActorSpawnFromClass(World, SpitProjectile::StaticClass(), At,
+            ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
+        auto* Projectile = Cast<SpitProjectile>(UGameplayStatics::FinishSpawningActor(Spawned, At));
+        Projectile->NextLocation = At.GetLocation();
+        return Projectile;
+    }
+
+    // A projectile just above the sun, flying onto it.
+    SpitProjectile* SpawnLandingProjectile()
+    {
+        SpitProjectile* Projectile = SpawnIdleProjectile(400.f);
+        Projectile->NextLocation = FVector::ZeroVector;
+        return Projectile;
+    }
+
+    template <class T>
+    int32 CountOf() const
+    {
+        TArray<AActor*> Found;
+        UGameplayStatics::GetAllActorsOfClass(World, T::StaticClass(), Found);
+        return Found.Num();
+    }
+
+    void Step(float DeltaSeconds, int32 Frames = 1)
+    {
+        for (int32 I = 0; I < Frames; ++I)
+            World->Tick(DeltaSeconds);
+    }
+
+    // Steps until Done holds or MaxFrames ran; true when it held.
+    template <class F>
+    bool StepUntil(F Done, float DeltaSeconds = 1.f / 60.f, int32 MaxFrames = 600)
+    {
+        for (int32 I = 0; I < MaxFrames; ++I)
+        {
+            if (Done())
+                return true;
+            World->Tick(DeltaSeconds);
+        }
+        return Done();
+    }
+
+    static OrbiterData Entry(UClass* Class, int32 OrbitIndex, int32 SliceIndex, int32 PartnerOrbit = -1, int32 PartnerSlice = -1)
+    {
+        OrbiterData Data;
+        Data.Class = Class;
+        Data.OrbitIndex = OrbitIndex;
+        Data.SliceIndex = SliceIndex;
+        Data.PartnerOrbitIndex = PartnerOrbit;
+        Data.PartnerSliceIndex = PartnerSlice;
+        return Data;
+    }
+
+    int32 Count(EScriptMessageKind Kind, const char* Text) const { return Services.Get().Messages.Count(Kind, Text); }
+};
