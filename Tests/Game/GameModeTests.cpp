@@ -35,9 +35,9 @@ TEST_F(GameModeRun, TheFlagsGoFromIdleToRunningToWonWhileRunningToWon)
 
     Mode->StartSimulation();
     ASSERT_TRUE(StepUntil([&] { return Mode->SpitProjectiles.Num() == 1; })) << "the planet's projectile registers";
-    SpitProjectile* Landing = Mode->SpitProjectiles[0];
+    TObjectPtr<SpitProjectile> Landing = Mode->SpitProjectiles[0];
     // A second projectile of the same run keeps it going past the win.
-    SpitProjectile* Straggler = SpawnIdleProjectile();
+    TObjectPtr<SpitProjectile> Straggler = SpawnIdleProjectile();
     ASSERT_TRUE(StepUntil([&] { return !IsValid(Landing); }));
     EXPECT_TRUE(Mode->IsSimulating) << "won while running: the straggler still flies";
     EXPECT_FALSE(Mode->IsInputAllowed);
@@ -107,7 +107,7 @@ TEST_F(GameModeRun, StopDestroysEveryProjectileAndTheirUnregistersDoNotStopAgain
 TEST_F(GameModeRun, StopWhileIdleDestroysNothingEvenWithLeftoversFlying)
 {
     BuildBoard(2, 8, {});
-    SpitProjectile* Leftover = SpawnIdleProjectile();
+    TObjectPtr<SpitProjectile> Leftover = SpawnIdleProjectile();
     Mode->StopSimulation();
     EXPECT_TRUE(IsValid(Leftover));
     EXPECT_EQ(Mode->SpitProjectiles.Num(), 1);
@@ -117,8 +117,8 @@ TEST_F(GameModeRun, TheLastProjectileGoneStopsTheRunInsideItsUnregister)
 {
     BuildBoard(2, 8, {});
     Mode->StartSimulation();
-    SpitProjectile* First = SpawnIdleProjectile(5000.f);
-    SpitProjectile* Second = SpawnIdleProjectile(5500.f);
+    TObjectPtr<SpitProjectile> First = SpawnIdleProjectile(5000.f);
+    TObjectPtr<SpitProjectile> Second = SpawnIdleProjectile(5500.f);
     First->K2_DestroyActor();
     EXPECT_TRUE(Mode->IsSimulating) << "one projectile still flies";
     Mode->Calls.clear();
@@ -145,7 +145,7 @@ TEST_F(GameModeRun, AStartEmptiesTheListBeforeDestroyingLeftoversSoTheNewRunStay
 TEST_F(GameModeRun, RegisteringTwiceKeepsOneEntryThatOneUnregisterRemoves)
 {
     BuildBoard(2, 8, {});
-    SpitProjectile* Projectile = SpawnIdleProjectile();
+    TObjectPtr<SpitProjectile> Projectile = SpawnIdleProjectile();
     Mode->RegisterSpit(Projectile);
     EXPECT_EQ(Mode->SpitProjectiles.Num(), 1);
     Mode->UnregisterSpit(Projectile);
@@ -155,10 +155,10 @@ TEST_F(GameModeRun, RegisteringTwiceKeepsOneEntryThatOneUnregisterRemoves)
 TEST_F(GameModeRun, UnregisteringAStrangerDuringTheSpitWaitDoesNotStopTheRun)
 {
     BuildBoard(2, 8, {Entry(SpuckPlanet::StaticClass(), 1, 0)});
-    SpitProjectile* Stranger = SpawnIdleProjectile();
+    TObjectPtr<SpitProjectile> Stranger = SpawnIdleProjectile();
     Mode->StartSimulation(); // clears the stranger from the list and destroys it
     ASSERT_TRUE(Mode->SpitProjectiles.IsEmpty());
-    SpitProjectile* Unlisted = SpawnIdleProjectile();
+    TObjectPtr<SpitProjectile> Unlisted = SpawnIdleProjectile();
     Mode->SpitProjectiles.Empty();
     Mode->UnregisterSpit(Unlisted);
     EXPECT_TRUE(Mode->IsSimulating) << "a call that removes nothing never stops a run";
@@ -193,7 +193,7 @@ TEST_F(GameModeRun, AtTheWinningLandingTheWinComesBeforeTheUnregisterThatStopsTh
     BuildBoard(2, 8, {});
     Mode->StartSimulation(); // no planets: the run needs 0 and lasts until stopped
     Mode->SpitsNeeded = 1;
-    SpitProjectile* Projectile = SpawnIdleProjectile(1500.f);
+    TObjectPtr<SpitProjectile> Projectile = SpawnIdleProjectile(1500.f);
     Projectile->NextLocation = Board->K2_GetActorLocation();
     Mode->Calls.clear();
     ASSERT_TRUE(StepUntil([&] { return !IsValid(Projectile); }));
