@@ -117,6 +117,8 @@ FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& 
     }
     View = &InView;
     Items.clear();
+    RoundBodies.clear();
+    Particles.clear();
     Vertices.clear();
     Indices.clear();
     CameraLocation = InView.GetViewInfo().Location;
@@ -150,10 +152,14 @@ FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& 
                 bInFront = AddStaticMesh(*Mesh);
             else if (const auto* Flipbook = Cast<UPaperFlipbookComponent>(Component))
                 bInFront = AddFlipbook(*Flipbook);
-            else if (const auto* Particles = Cast<UParticleSystemComponent>(Component))
-                bInFront = AddParticles(*Particles);
+            else if (const auto* System = Cast<UParticleSystemComponent>(Component))
+                Particles.push_back(System);
             Stats.SkippedBehind += bInFront ? 0 : 1;
         }
+    }
+    for (const UParticleSystemComponent* System : Particles)
+    {
+        Stats.SkippedBehind += AddParticles(*System, Stats) ? 0 : 1;
     }
 
     std::stable_sort(Items.begin(), Items.end(), [](const FItem& A, const FItem& B) { return A.Depth > B.Depth; });
@@ -200,6 +206,10 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
     {
         const FVector Center = Transform.TransformPosition((Geometry.BoundsMin + Geometry.BoundsMax) * 0.5f);
         const float Radius = 0.5f * MaxAbs((Geometry.BoundsMax - Geometry.BoundsMin) * Transform.GetScale3D());
+        if (Alpha >= 1.f)
+        {
+            RoundBodies.push_back({Center, Radius});
+        }
         const FVector ViewCenter = View->WorldToView(Center);
         if (ViewCenter.X < NearClip + Radius)
         {
@@ -371,7 +381,20 @@ bool FSceneRenderer::AddFlipbook(const UPaperFlipbookComponent& Component)
     return true;
 }
 
-bool FSceneRenderer::AddParticles(const UParticleSystemComponent& Component)
+bool FSceneRenderer::IsInsideRoundBody(const FVector& Point, float Radius) const
+{
+    for (const FRoundBody& Body : RoundBodies)
+    {
+        const float Room = Body.Radius - Radius;
+        if (Room > 0.f && FVector::DistSquared(Point, Body.Center) < Room * Room)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FSceneRenderer::AddParticles(const UParticleSystemComponent& Component, FSceneRenderStats& Stats)
 {
     const UParticleSystem* System = Component.Template.Get();
     if (!System)
@@ -389,6 +412,12 @@ bool FSceneRenderer::AddParticles(const UParticleSystemComponent& Component)
         const FVector ViewPoint = View->WorldToView(World);
         if (ViewPoint.X < NearClip || Sprite.Size <= 0.f || Sprite.Color.A <= 0.f)
         {
+            continue;
+        }
+        if (IsInsideRoundBody(World, 0.5f * Sprite.Size * SizeScale))
+        {
+            ++Stats.SkippedInside;
+            bAnyInFront = true;
             continue;
         }
         FVector2D Screen;

@@ -7,7 +7,9 @@
 // plane, particle systems as the soft discs their emitters evaluate to. Items are sorted far to
 // near (the painter's algorithm) and poured into the FDrawBatcher, which keeps that order.
 // Hidden components (ShouldRender false, which propagated visibility and hidden actors reach) and
-// anything behind the camera are skipped before any geometry is built.
+// anything behind the camera are skipped before any geometry is built. Sorting by centre cannot
+// hide what lies inside a body, so a particle sprite wholly inside an opaque round body (a ring
+// marker passing through a planet) is not drawn: a depth buffer would have hidden it.
 #pragma once
 
 #include "Engine/Core/Math/Vector.h"
@@ -29,6 +31,7 @@ struct FSceneRenderStats
     int32 DrawnItems = 0;     // items that reached the batcher
     int32 SkippedHidden = 0;  // primitives not drawn because they are hidden
     int32 SkippedBehind = 0;  // primitives behind the camera
+    int32 SkippedInside = 0;  // particle sprites hidden inside an opaque round body
 };
 
 class FSceneRenderer
@@ -65,12 +68,20 @@ private:
     bool AddStaticMesh(const UStaticMeshComponent& Component);
     bool AddSplineMesh(const USplineMeshComponent& Component);
     bool AddFlipbook(const UPaperFlipbookComponent& Component);
-    bool AddParticles(const UParticleSystemComponent& Component);
+    bool AddParticles(const UParticleSystemComponent& Component, FSceneRenderStats& Stats);
+    bool IsInsideRoundBody(const FVector& Point, float Radius) const;
 
     FTextureCache& Textures;
     const FSceneView* View = nullptr;
     FVector LightDirection = FVector(0.f, 0.f, 1.f); // unit, world space, towards the light
     FVector CameraLocation = FVector::ZeroVector;
+    struct FRoundBody
+    {
+        FVector Center;
+        float Radius = 0.f; // world units
+    };
+    std::vector<FRoundBody> RoundBodies;                      // opaque spheres of this frame
+    std::vector<const UParticleSystemComponent*> Particles;   // drawn once every body is known
     std::vector<FItem> Items;
     std::vector<FPlatformVertex> Vertices;
     std::vector<int32> Indices;
