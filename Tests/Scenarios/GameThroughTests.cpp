@@ -1,0 +1,93 @@
+// One whole game through the executable under test, as a player would play it: Space on the
+// menu opens Level1, each level is solved with cursor drags and Space, Space after each win opens
+// the next level, and Space after the last level's win returns to the menu.
+#include "Tests/Content/LevelSolutions.h"
+#include "Tests/Content/LevelSolver.h"
+#include "Tests/Content/SolutionScript.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#ifndef SOLVANTA_TEST_EXECUTABLE
+#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
+#endif
+
+namespace
+{
+nlohmann::json ReadJson(const std::string& Path)
+{
+    std::ifstream File(Path);
+    std::stringstream Buffer;
+    Buffer << File.rdbuf();
+    return nlohmann::json::parse(Buffer.str(), nullptr, false);
+}
+
+bool IsWon(const nlohmann::json& State)
+{
+    for (const nlohmann::json& Actor : State["actors"])
+        if (Actor.value("class", "").ends_with("SolvantaGameMode_C"))
+            return Actor["properties"].value("IsInputAllowed", true) == false;
+    return false;
+}
+
+// The camera eases in after a level opens; cursor points project true only once it has settled.
+constexpr int64 CameraSettleFrames = 150;
+
+TEST(GameThroughTest, EveryLevelIsSolvedWithDragsFromTheMenuBackToTheMenu)
+{
+    const std::string Dir = ::testing::TempDir();
+    FSolutionScript Script;
+    Script.Wait(5);
+    Script.Press("SpaceBar"); // the menu opens Level1
+
+    std::vector<std::string> WinDumps;
+    for (const FShippedLevel& Level : ShippedLevels())
+    {
+        FLevelSolver Solver;
+        FLevelBoard Board;
+        std::string Error;
+        ASSERT_TRUE(Solver.ReadBoard(Level.Name, Board, Error)) << Error;
+        const FLevelRunResult Reference = Solver.Play(Level.Name, Level.Turns);
+        ASSERT_TRUE(Reference.bWon) << Level.Name;
+
+        Script.Wait(CameraSettleFrames);
+        Script.Drags(Board, Level.Turns);
+        Script.Press("SpaceBar");
+        Script.Wait(static_cast<int64>(std::ceil(Reference.WinSeconds * 60.0)) + 60);
+        WinDumps.push_back(Dir + "/game_through_" + Level.Name + ".json");
+        Script.Add(Script.Frame, "dump " + WinDumps.back());
+        Script.Press("SpaceBar");
+    }
+    Script.Wait(5);
+    const std::string Final = Dir + "/game_through_final.json";
+    Script.Add(Script.Frame, "dump " + Final);
+    Script.Add(Script.Frame, "quit");
+    const std::string ScriptPath = Dir + "/game_through.txt";
+    std::ofstream(ScriptPath) << Script.Text;
+
+    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE
+                                "' --headless --fixed-dt 0.0166666667 --seed 5 --input '"
+        + ScriptPath + "' >'" + Dir + "/game_through_out.txt' 2>&1";
+    const int Status = std::system(Command.c_str());
+    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Command;
+
+    for (size_t I = 0; I < ShippedLevels().size(); ++I)
+    {
+        const nlohmann::json State = ReadJson(WinDumps[I]);
+        ASSERT_FALSE(State.is_discarded()) << WinDumps[I];
+        EXPECT_EQ(State["level"], ShippedLevels()[I].Name);
+        EXPECT_TRUE(IsWon(State)) << ShippedLevels()[I].Name << " is not won when its dump is taken";
+    }
+    const nlohmann::json End = ReadJson(Final);
+    ASSERT_FALSE(End.is_discarded()) << Final;
+    EXPECT_EQ(End["level"], "Menu");
+    for (const nlohmann::json& Message : End["messages"])
+        EXPECT_NE(Message.value("kind", ""), "error") << Message.dump();
+}
+} // namespace
