@@ -350,44 +350,32 @@ bool IsRunGoing(const UObject* WorldContext)
 }
 } // namespace
 
-void Sun::PlaceOnNewSlice(BaseOrbiter* Body, int32 Slices)
-{
-    const float Step = UKismetMathLibrary::Divide_FloatFloat(1.f, static_cast<float>(Slices));
-    Body->CommandToMove(Step * static_cast<float>(Body->SliceIndex));
-}
-
-void Sun::RotateOrbitClockwise(int32 Index, bool SetIndexback)
+void Sun::TurnRing(int32 Index, const std::function<int32(int32)>& NewSlice, bool SetIndexback)
 {
     if (IsRunGoing(this))
         return;
+    // Entries that are not valid read as ring 0 but are never written to or moved.
     for (int32 I = 0; I < OrbiterInstances.Num(); ++I)
     {
         BaseOrbiter* Body = OrbiterInstances[I];
-        const int32 BodyOrbit = IsValid(Body) ? Body->OrbitIndex : 0;
-        if (BodyOrbit != Index || !IsValid(Body))
+        if (!IsValid(Body) || Body->OrbitIndex != Index)
             continue;
-        const int32 Next = Body->SliceIndex + 1;
-        Body->SliceIndex = Next < SliceAmount ? Next : 0;
-        PlaceOnNewSlice(Body, SliceAmount);
+        Body->SliceIndex = NewSlice(Body->SliceIndex);
+        const float Step = UKismetMathLibrary::Divide_FloatFloat(1.f, static_cast<float>(SliceAmount));
+        Body->CommandToMove(Step * static_cast<float>(Body->SliceIndex));
         if (SetIndexback)
             Body->SliceIndex -= 1;
     }
 }
 
+void Sun::RotateOrbitClockwise(int32 Index, bool SetIndexback)
+{
+    TurnRing(Index, [this](int32 Slice) { return Slice + 1 < SliceAmount ? Slice + 1 : 0; }, SetIndexback);
+}
+
 void Sun::RotateOrbitCounterClockwise(int32 Index)
 {
-    if (IsRunGoing(this))
-        return;
-    for (int32 I = 0; I < OrbiterInstances.Num(); ++I)
-    {
-        BaseOrbiter* Body = OrbiterInstances[I];
-        const int32 BodyOrbit = IsValid(Body) ? Body->OrbitIndex : 0;
-        if (BodyOrbit != Index || !IsValid(Body))
-            continue;
-        const int32 Previous = Body->SliceIndex - 1;
-        Body->SliceIndex = Previous >= 0 ? Previous : SliceAmount - 1;
-        PlaceOnNewSlice(Body, SliceAmount);
-    }
+    TurnRing(Index, [this](int32 Slice) { return Slice - 1 >= 0 ? Slice - 1 : SliceAmount - 1; }, false);
 }
 
 void Sun::ReceiveTick(float DeltaSeconds)

@@ -14,6 +14,8 @@
 #include "Engine/Input/Keys.h"
 #include "Source/Board/OrbiterData.h"
 
+#include <functional>
+
 class USceneComponent;
 class USpringArmComponent;
 class UCameraComponent;
@@ -76,6 +78,6 @@ public:
 
 private:
     static void InitClass(UClass* Class);
-    // Moves one body of ring Index to its new slice; shared by both turns.
-    static void PlaceOnNewSlice(BaseOrbiter* Body, int32 SliceAmount);
+    // Moves every body of ring Index to the slice NewSlice gives for its current one; both turns.
+    void TurnRing(int32 Index, const std::function<int32(int32)>& NewSlice, bool SetIndexback);
 };
