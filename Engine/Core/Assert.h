@@ -14,7 +14,9 @@ void ReportEnsureFailure(const char* Expression, const char* File, int Line);
 #define checkf(Expr, Message) ((Expr) ? (void)0 : ReportCheckFailure(#Expr, Message, __FILE__, __LINE__))
 
 #if SOLVANTA_SHIPPING
-#define ensure(Expr) (!!(Expr))
+// Evaluated for its value, as in the development build; the check itself is gone.
+inline bool EnsurePassThrough(bool bValue) { return bValue; }
+#define ensure(Expr) EnsurePassThrough(!!(Expr))
 #else
 #define ensure(Expr)                                                                                     \
     ((Expr) ? true : ([](const char* E, const char* F, int L) {                                          \

@@ -161,10 +161,14 @@ TEST(AssetTableTest, EveryEntryIsFilledAndGameClassesAreDynamicClassesNamedWithC
         const bool bGameClass = Index >= 80 && Index <= 92;
         EXPECT_EQ(Entry.ClassName == "DynamicClass", bGameClass);
         if (bGameClass)
+        {
             EXPECT_EQ(Entry.ObjectName, Entry.PackageName.substr(Entry.PackageName.rfind('/') + 1) + "_C");
+        }
         if (Entry.ClassPackageName != "/Script/CoreUObject")
+        {
             EXPECT_EQ(Entry.ObjectName, Entry.PackageName.substr(Entry.PackageName.rfind('/') + 1))
                 << "an asset is the object of its package's short name";
+        }
     }
 }
 
@@ -300,7 +304,9 @@ TEST(AssetTableTest, EveryEngineTypeTheListsNameIsOursOrKnownToHaveNoCounterpart
             EXPECT_NE(Kind, EDependencyResolution::Missing);
             EXPECT_NE(Kind, EDependencyResolution::Asset);
             if (IsKnownTypeWithoutCounterpart(Ref.PackageName, Ref.ObjectName))
+            {
                 EXPECT_EQ(Kind, EDependencyResolution::NoCounterpart) << "the table of missing types is out of date";
+            }
         }
     }
     EXPECT_EQ(Seen.size(), 48u) << "the engine types entries 0 to 79 and 94 hold";
@@ -313,6 +319,8 @@ TEST(AssetTableTest, PreloadingAClassLoadsEveryAssetItsDependencyListNames)
     AssetLists::Sun::ListDependencies(Dependencies);
     for (const FBlueprintDependencyData& Record : Dependencies)
         if (Record.ObjectRef.ClassPackageName != "/Script/CoreUObject")
+        {
             EXPECT_NE(FAssetRegistry::Get().FindLoaded(Record.ObjectRef.PackageName), nullptr) << Record.ObjectRef.PackageName;
+        }
 }
 } // namespace

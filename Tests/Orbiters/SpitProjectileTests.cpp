@@ -66,10 +66,14 @@ TEST_F(ProjectileFlight, HandsOverToTheFollowUpPointWithinOneStepPlusTwoUnits)
         }
         ASSERT_GT(HandOverFrame, 0) << "the follow-up point must take over";
         if (Case.ExpectedFrame > 0)
+        {
             EXPECT_EQ(HandOverFrame, Case.ExpectedFrame);
+        }
         EXPECT_LE(RemainingAtHandOver, StepLength + 2.f + 1e-3f) << "hands over once within one step plus 2 units";
         if (HandOverFrame > 1)
+        {
             EXPECT_GT(RemainingBefore, StepLength + 2.f - 1e-3f) << "and not a frame earlier";
+        }
         EXPECT_EQ(Projectile->NextLocation, FollowUp);
         Projectile->K2_DestroyActor();
     }

@@ -216,7 +216,9 @@ TEST(AssetRegistryTest, ABadRecipeIsReportedWithItsFileFieldAndValue)
         const std::string& Text = Services.Get().Messages.All().back().Text;
         EXPECT_NE(Text.find(Package.substr(1) + ".json"), std::string::npos) << Text;
         if (*Case.Field)
+        {
             EXPECT_NE(Text.find(std::string("\"") + Case.Field + "\""), std::string::npos) << Text;
+        }
         EXPECT_NE(Text.find(Case.Value), std::string::npos) << Text;
         EXPECT_EQ(LoadAsset(Package), nullptr);
         EXPECT_EQ(Services.Get().Messages.Count(EScriptMessageKind::Error), Reported) << "reported once";

@@ -128,7 +128,9 @@ TEST_F(TraceWorldTest, LineTraceSingleReturnsTheNearestBlockingActorAndHonoursIg
             EXPECT_NEAR(Hit.Location.X, 350.f, 1e-2f);
         }
         if (!Case.Expected)
+        {
             EXPECT_EQ(Hit.Location, FVector::ZeroVector) << "a miss is the empty result";
+        }
     }
 
     Near->K2_DestroyActor();

@@ -87,7 +87,7 @@ TEST(PlatformHeadless, HandlesAreValidUntilDestroyedThenStale)
 
 TEST(PlatformCreate, RefusesANonPositiveResolution)
 {
-    for (const auto [Width, Height] : {std::pair{0, 720}, std::pair{1280, -1}})
+    for (const auto& [Width, Height] : {std::pair{0, 720}, std::pair{1280, -1}})
     {
         FPlatformConfig Config;
         Config.Mode = EPlatformMode::Headless;
