@@ -280,8 +280,8 @@ void FEngineLoop::PerformRequestedTravel()
 
 void FEngineLoop::Draw(const std::vector<std::string>& Screenshots)
 {
-    // Headless platforms draw nothing but the renderer still lays the widgets out for hit tests.
-    Platform->BeginFrame(Renderer->ClearColor);
+    // The renderer begins the frame itself; headless platforms draw nothing, but the renderer still
+    // lays the widgets out for hit tests.
     Renderer->RenderFrame(World);
     for (const std::string& File : Screenshots)
     {
