@@ -1,5 +1,7 @@
 #include "Engine/Assets/AssetRegistry.h"
 
+#include "Engine/Core/Paths.h"
+
 #include "Engine/Assets/AssetRecipe.h"
 #include "Engine/Assets/Font.h"
 #include "Engine/Assets/Material.h"
@@ -62,12 +64,7 @@ FAssetRegistry& FAssetRegistry::Get()
     return Instance;
 }
 
-std::string FAssetRegistry::GetContentDirectory()
-{
-    if (const char* Override = std::getenv("SOLVANTA_CONTENT_DIR"); Override && *Override)
-        return Override;
-    return SOLVANTA_CONTENT_DIR;
-}
+std::string FAssetRegistry::GetContentDirectory() { return FPaths::ContentDir(); }
 
 std::string FAssetRegistry::ValidatePath(std::string_view ObjectPath, std::string& OutError)
 {

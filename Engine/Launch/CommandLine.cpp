@@ -1,6 +1,6 @@
 #include "Engine/Launch/CommandLine.h"
 
-#include "Engine/Launch/Paths.h"
+#include "Engine/Core/Paths.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameModeBase.h"
 #include "Engine/Launch/MapLoader.h"
-#include "Engine/Launch/Paths.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Launch/StateDump.h"
 #include "Engine/Object/ClassRegistry.h"
 #include "Engine/Physics/CollisionConfig.h"

@@ -3,7 +3,7 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameModeBase.h"
-#include "Engine/Launch/Paths.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Object/ClassRegistry.h"
 
 #include <nlohmann/json.hpp>

@@ -6,7 +6,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameModeBase.h"
 #include "Engine/Launch/GameConfig.h"
-#include "Engine/Launch/Paths.h"
+#include "Engine/Core/Paths.h"
 #include "Engine/Launch/ReflectionJson.h"
 #include "Engine/Object/CoreStructs.h"
 #include "Engine/World/World.h"

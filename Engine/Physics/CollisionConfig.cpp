@@ -2,15 +2,13 @@
 
 #include "Engine/Core/Assert.h"
 #include "Engine/Core/Messages.h"
+#include "Engine/Core/Paths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
 
-#ifndef SOLVANTA_CONTENT_DIR
-#define SOLVANTA_CONTENT_DIR "Content"
-#endif
 
 namespace
 {
@@ -149,7 +147,7 @@ bool FCollisionConfig::LoadFile(const std::string& Path, FCollisionConfig& Out, 
     return Parse(Text.str(), Path, Out, OutError);
 }
 
-std::string FCollisionConfig::ProjectFilePath() { return std::string(SOLVANTA_CONTENT_DIR) + "/Config/Collision.json"; }
+std::string FCollisionConfig::ProjectFilePath() { return FPaths::ConfigDir() + "/Collision.json"; }
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "Engine/Launch/Paths.h"
+#include "Engine/Core/Paths.h"
 
 #include <cctype>
 #include <cstdlib>
