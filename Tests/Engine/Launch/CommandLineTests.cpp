@@ -1,5 +1,5 @@
 #include "Engine/Launch/CommandLine.h"
-#include "Engine/Launch/Paths.h"
+#include "Engine/Core/Paths.h"
 
 #include <gtest/gtest.h>
 
