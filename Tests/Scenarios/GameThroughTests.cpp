@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,9 +40,12 @@ bool IsWon(const nlohmann::json& State)
 // The camera eases in after a level opens; cursor points project true only once it has settled.
 constexpr int64 CameraSettleFrames = 150;
 
-TEST(GameThroughTest, EveryLevelIsSolvedWithDragsFromTheMenuBackToTheMenu)
+// Plays the whole game with Mode ("--headless" or "--offscreen") and checks every level's win and
+// the return to the menu. Offscreen, the last level's victory screen is saved to VictoryShot.
+void PlayTheWholeGame(const std::string& Mode, const std::string& VictoryShot)
 {
     const std::string Dir = ::testing::TempDir();
+    const std::string Tag = Mode.substr(2);
     FSolutionScript Script;
     Script.Wait(5);
     Script.Press("SpaceBar"); // the menu opens Level1
@@ -60,20 +64,23 @@ TEST(GameThroughTest, EveryLevelIsSolvedWithDragsFromTheMenuBackToTheMenu)
         Script.Drags(Board, Level.Turns);
         Script.Press("SpaceBar");
         Script.Wait(static_cast<int64>(std::ceil(Reference.WinSeconds * 60.0)) + 60);
-        WinDumps.push_back(Dir + "/game_through_" + Level.Name + ".json");
+        WinDumps.push_back(Dir + "/game_through_" + Tag + "_" + Level.Name + ".json");
         Script.Add(Script.Frame, "dump " + WinDumps.back());
+        // The frame before the Space: the frame of the press already draws the next level.
+        if (!VictoryShot.empty() && &Level == &ShippedLevels().back())
+            Script.Add(Script.Frame - 1, "screenshot " + VictoryShot);
         Script.Press("SpaceBar");
     }
     Script.Wait(5);
-    const std::string Final = Dir + "/game_through_final.json";
+    const std::string Final = Dir + "/game_through_" + Tag + "_final.json";
     Script.Add(Script.Frame, "dump " + Final);
     Script.Add(Script.Frame, "quit");
-    const std::string ScriptPath = Dir + "/game_through.txt";
+    const std::string ScriptPath = Dir + "/game_through_" + Tag + ".txt";
     std::ofstream(ScriptPath) << Script.Text;
 
-    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE
-                                "' --headless --fixed-dt 0.0166666667 --seed 5 --input '"
-        + ScriptPath + "' >'" + Dir + "/game_through_out.txt' 2>&1";
+    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE "' " + Mode
+        + " --fixed-dt 0.0166666667 --seed 5 --input '" + ScriptPath + "' >'" + Dir + "/game_through_" + Tag
+        + "_out.txt' 2>&1";
     const int Status = std::system(Command.c_str());
     ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Command;
 
@@ -89,5 +96,22 @@ TEST(GameThroughTest, EveryLevelIsSolvedWithDragsFromTheMenuBackToTheMenu)
     EXPECT_EQ(End["level"], "Menu");
     for (const nlohmann::json& Message : End["messages"])
         EXPECT_NE(Message.value("kind", ""), "error") << Message.dump();
+}
+
+TEST(GameThroughTest, EveryLevelIsSolvedWithDragsFromTheMenuBackToTheMenu)
+{
+    PlayTheWholeGame("--headless", "");
+}
+
+TEST(GameThroughTest, TheSameGameDrawnOffscreenEndsOnADrawnVictoryScreen)
+{
+    const std::string Shot = ::testing::TempDir() + "/game_through_victory.png";
+    std::remove(Shot.c_str());
+    PlayTheWholeGame("--offscreen", Shot);
+    std::ifstream Png(Shot, std::ios::binary);
+    ASSERT_TRUE(Png.good()) << "the last level's victory screen was saved";
+    char Signature[8] = {};
+    Png.read(Signature, 8);
+    EXPECT_EQ(std::string(Signature + 1, 3), "PNG");
 }
 } // namespace
