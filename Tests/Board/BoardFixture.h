@@ -1,5 +1,5 @@
-// A play-level world for board tests: a SolvantaGameMode with its controller, and helpers to place
-// a Sun with a body list and begin play, as a map would.
+// The board tests' play level: a SolvantaGameMode with its controller, and a body class of no
+// behaviour of its own that counts what reaches it.
 #pragma once
 
 #include "Engine/Core/Messages.h"
@@ -9,6 +9,8 @@
 #include "Source/Board/Orbit.h"
 #include "Source/Board/Sun.h"
 #include "Source/Game/SolvantaGameMode.h"
+
+#include "Tests/Support/PlayWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,49 +30,12 @@ public:
     void OnSpit(SpitProjectile* Projectile) override { ++Spits; }
 };
 
-class BoardTest : public testing::Test
+class BoardTest : public PlayWorldTest
 {
 protected:
-    FScopedEngineServices Services;
-    UWorld* World = nullptr;
     SolvantaGameMode* GameMode = nullptr;
-    APlayerController* Controller = nullptr;
 
-    void SetUp() override
-    {
-        World = UWorld::CreateWorld("Level1");
-        GameMode = Cast<SolvantaGameMode>(World->InitGame(SolvantaGameMode::StaticClass()));
-        Controller = World->GetFirstPlayerController();
-    }
-    void TearDown() override { UWorld::DestroyWorld(World); }
-
-    // Places a Sun as a map does (properties before begin play, possessed by player 0), then
-    // begins play of the world.
-    Sun* PlaceSun(int32 Rings, int32 Slices, TArray<OrbiterData> Bodies, FVector Location = FVector::ZeroVector,
-        FRotator Rotation = FRotator::ZeroRotator, float Margin = 200.f)
-    {
-        const FTransform Transform(Rotation, Location, FVector::OneVector);
-        auto* Board = Cast<Sun>(World->SpawnActorDeferred(Sun::StaticClass(), Transform));
-        Board->OrbitAmount = Rings;
-        Board->SliceAmount = Slices;
-        Board->OrbitMargin = Margin;
-        Board->OrbiterData = std::move(Bodies);
-        World->FinishSpawningActor(Board, Transform);
-        if (Controller)
-            Controller->Possess(Board);
-        World->BeginPlay();
-        return Board;
-    }
-
-    template <class T>
-    int32 CountActors() const
-    {
-        TArray<AActor*> Found;
-        World->GetActorsOfClass(T::StaticClass(), Found);
-        return Found.Num();
-    }
-
-    int32 Count(EScriptMessageKind Kind, const char* Text) const { return Services.Get().Messages.Count(Kind, Text); }
+    void SetUp() override { GameMode = Cast<SolvantaGameMode>(CreatePlayWorld(SolvantaGameMode::StaticClass(), 1)); }
 };
 
 inline OrbiterData Body(int32 Ring, int32 Slice, UClass* Class = TestOrbiter::StaticClass(), int32 PartnerRing = -1,

@@ -29,11 +29,10 @@ TEST(OrbitSnapTest, SweptAnglesSnapToTheNearestWholeSliceHalvesUpwards)
 class OrbitDragTest : public BoardTest
 {
 protected:
-    Sun* Board = nullptr;
 
     void PlaceBoard(int32 Slices)
     {
-        Board = PlaceSun(2, Slices, {Body(1, 0), Body(1, 1), Body(0, 0)});
+        Board = BuildBoard(2, Slices, {Body(1, 0), Body(1, 1), Body(0, 0)});
         // Let the camera arm reach its zoom so the view is the one a player sees.
         for (int32 I = 0; I < 300; ++I)
             World->Tick(1.f / 60.f);

@@ -11,7 +11,6 @@ namespace
 class PointInFrontTest : public BoardTest
 {
 protected:
-    Sun* Board = nullptr;
 
     BaseOrbiter* At(int32 Ring, int32 Slice) const
     {
@@ -34,7 +33,7 @@ protected:
 
 TEST_F(PointInFrontTest, SlotPositionsAboutASun)
 {
-    Board = PlaceSun(3, 8, {});
+    Board = BuildBoard(3, 8, {});
     struct FCase
     {
         int32 Ring, Slice;
@@ -56,7 +55,7 @@ TEST_F(PointInFrontTest, SlotPositionsAboutASun)
 
 TEST_F(PointInFrontTest, TheForwardTraceAimsAtTheSliceAfterTheFirstBodyHit)
 {
-    Board = PlaceSun(3, 8, {Body(2, 0), Body(2, 2), Body(2, 7)});
+    Board = BuildBoard(3, 8, {Body(2, 0), Body(2, 2), Body(2, 7)});
     MakeTraceable();
     FVector Position(9.f, 9.f, 9.f);
     Face(At(2, 0), At(2, 2));
@@ -70,7 +69,7 @@ TEST_F(PointInFrontTest, TheForwardTraceAimsAtTheSliceAfterTheFirstBodyHit)
 
 TEST_F(PointInFrontTest, NoBodyAheadLeavesThePositionAsItWas)
 {
-    Board = PlaceSun(3, 8, {Body(2, 0), Body(2, 2)});
+    Board = BuildBoard(3, 8, {Body(2, 0), Body(2, 2)});
     MakeTraceable();
     BaseOrbiter* Tracer = At(2, 0);
     Tracer->K2_SetActorRotation(FRotator(0.f, -90.f, 0.f), false);
@@ -96,7 +95,7 @@ TEST_F(PointInFrontTest, TheInwardWalkStopsAtTheFirstOccupiedSlot)
     for (const FCase& Case : Cases)
     {
         SetUp();
-        Board = PlaceSun(5, 8, Case.Bodies, FVector(0.f, 0.f, 10.f));
+        Board = BuildBoard(5, 8, Case.Bodies, FVector(0.f, 0.f, 10.f));
         // The walk reaches the board through the projectile's world.
         auto* Probe = World->SpawnActor<SpitProjectile>(nullptr, FTransform(FVector(5000.f, 5000.f, 0.f)));
         FVector Position;
@@ -137,7 +136,7 @@ TEST_F(PointInFrontTest, TheOldWalkStopsOnTheRingJustOutsideTheFirstOccupiedOne)
     for (const FCase& Case : Cases)
     {
         SetUp();
-        Board = PlaceSun(5, 8, Case.Bodies);
+        Board = BuildBoard(5, 8, Case.Bodies);
         FVector Position;
         RadialCoordinateUtility::GetPointInFront_Old(At(Case.FromRing, 2), Board, Position);
         FVector Expected;

@@ -10,7 +10,7 @@ namespace
 {
 TEST_F(BoardTest, RingsAreSpawnedOnePerIndexWithTheirRadiusSunAndIndex)
 {
-    Sun* Board = PlaceSun(3, 8, {});
+    Sun* Board = BuildBoard(3, 8, {});
     ASSERT_EQ(Board->Orbits.Num(), 3);
     for (int32 I = 0; I < 3; ++I)
     {
@@ -24,7 +24,7 @@ TEST_F(BoardTest, RingsAreSpawnedOnePerIndexWithTheirRadiusSunAndIndex)
 
 TEST_F(BoardTest, BodiesStandInTheirSlotsWithRingPositionsAndTheirRing)
 {
-    Sun* Board = PlaceSun(3, 8, {Body(1, 2), Body(0, 0)});
+    Sun* Board = BuildBoard(3, 8, {Body(1, 2), Body(0, 0)});
     ASSERT_EQ(Board->OrbiterInstances.Num(), 2);
     BaseOrbiter* First = Board->OrbiterInstances[0];
     BaseOrbiter* Second = Board->OrbiterInstances[1];
@@ -42,7 +42,7 @@ TEST_F(BoardTest, BodiesStandInTheirSlotsWithRingPositionsAndTheirRing)
 
 TEST_F(BoardTest, ABoardAwayFromTheOriginCentresOnTheSunButTheSliceMarkersDoNot)
 {
-    Sun* Board = PlaceSun(1, 4, {Body(0, 1)}, FVector(1000.f, 0.f, 50.f));
+    Sun* Board = BuildBoard(1, 4, {Body(0, 1)}, FVector(1000.f, 0.f, 50.f));
     ExpectNear(Board->Orbits[0]->K2_GetActorLocation(), FVector(1000.f, 0.f, 50.f));
     ExpectNear(Board->OrbiterInstances[0]->K2_GetActorLocation(), FVector(1000.f, 200.f, 50.f));
     // Slice markers are placed about the world origin at height 0.
@@ -60,14 +60,14 @@ TEST_F(BoardTest, ABoardAwayFromTheOriginCentresOnTheSunButTheSliceMarkersDoNot)
 
 TEST_F(BoardTest, ATurnedSunTurnsItsRingsButSlotsUseWorldYaw)
 {
-    Sun* Board = PlaceSun(1, 4, {Body(0, 0)}, FVector::ZeroVector, FRotator(0.f, 90.f, 0.f));
+    Sun* Board = BuildBoard(1, 4, {Body(0, 0)}, FVector::ZeroVector, FRotator(0.f, 90.f, 0.f));
     ExpectNear(Board->Orbits[0]->K2_GetActorRotation().Vector(), FVector(0.f, 1.f, 0.f), 1e-3f);
     ExpectNear(Board->OrbiterInstances[0]->K2_GetActorLocation(), FVector(200.f, 0.f, 0.f));
 }
 
 TEST_F(BoardTest, EntriesOutsideTheBoardAreRefusedWithAMessageAndNegativeOnesSpawn)
 {
-    Sun* Board = PlaceSun(3, 8, {Body(3, 0), Body(2, 8), Body(-1, 0), Body(2, 7)});
+    Sun* Board = BuildBoard(3, 8, {Body(3, 0), Body(2, 8), Body(-1, 0), Body(2, 7)});
     const int32 Printed = Count(EScriptMessageKind::Print, "Failed to load level!");
     if constexpr (GIsShipping)
         EXPECT_EQ(Printed, 0) << "the shipping build prints nothing";
@@ -82,7 +82,7 @@ TEST_F(BoardTest, EntriesOutsideTheBoardAreRefusedWithAMessageAndNegativeOnesSpa
 
 TEST_F(BoardTest, AnEntryWithoutAClassAppendsNullAndPostInitSkipsIt)
 {
-    Sun* Board = PlaceSun(1, 4, {OrbiterData{nullptr, 0, 0, -1, -1}, Body(0, 1)});
+    Sun* Board = BuildBoard(1, 4, {OrbiterData{nullptr, 0, 0, -1, -1}, Body(0, 1)});
     ASSERT_EQ(Board->OrbiterInstances.Num(), 2);
     EXPECT_EQ(Board->OrbiterInstances[0].Get(), nullptr);
     EXPECT_EQ(static_cast<TestOrbiter*>(Board->OrbiterInstances[1].Get())->PostInits, 1);
@@ -90,7 +90,7 @@ TEST_F(BoardTest, AnEntryWithoutAClassAppendsNullAndPostInitSkipsIt)
 
 TEST_F(BoardTest, SliceMarkersFollowTheWorkedNumbers)
 {
-    PlaceSun(3, 8, {});
+    BuildBoard(3, 8, {});
     TArray<AActor*> Markers;
     World->GetActorsOfClass(OrbitParticle::StaticClass(), Markers);
     int32 SliceMarkers = 0;
@@ -113,7 +113,7 @@ TEST_F(BoardTest, ANonPositiveMarkerSpacingIsRefusedInsteadOfHanging)
 
 TEST_F(BoardTest, RingsCarryMarkersOnTheirSplineAndOnePipePerPoint)
 {
-    Sun* Board = PlaceSun(2, 8, {});
+    Sun* Board = BuildBoard(2, 8, {});
     struct FCase
     {
         int32 Ring;
@@ -148,7 +148,7 @@ TEST_F(BoardTest, RingsCarryMarkersOnTheirSplineAndOnePipePerPoint)
 
 TEST_F(BoardTest, KillSunTogglesTheTwoFaces)
 {
-    Sun* Board = PlaceSun(1, 4, {});
+    Sun* Board = BuildBoard(1, 4, {});
     EXPECT_TRUE(Board->ChildActor->bVisible);
     EXPECT_FALSE(Board->DeadSun->bVisible);
     Board->KillSun();

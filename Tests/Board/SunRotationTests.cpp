@@ -5,7 +5,7 @@ namespace
 {
 TEST_F(BoardTest, TurnsWrapBothWaysAndMoveEveryBodyOfTheRingInListOrder)
 {
-    Sun* Board = PlaceSun(2, 8, {Body(0, 7), Body(1, 3), Body(0, 2)});
+    Sun* Board = BuildBoard(2, 8, {Body(0, 7), Body(1, 3), Body(0, 2)});
     BaseOrbiter* Wrapping = Board->OrbiterInstances[0];
     BaseOrbiter* OtherRing = Board->OrbiterInstances[1];
     BaseOrbiter* Plain = Board->OrbiterInstances[2];
@@ -26,7 +26,7 @@ TEST_F(BoardTest, TurnsWrapBothWaysAndMoveEveryBodyOfTheRingInListOrder)
 
 TEST_F(BoardTest, SetIndexbackLeavesTheIndexOnTheOldSliceAndMinusOneAfterAWrap)
 {
-    Sun* Board = PlaceSun(1, 8, {Body(0, 2), Body(0, 7)});
+    Sun* Board = BuildBoard(1, 8, {Body(0, 2), Body(0, 7)});
     BaseOrbiter* Middle = Board->OrbiterInstances[0];
     BaseOrbiter* Last = Board->OrbiterInstances[1];
     Board->RotateOrbitClockwise(0, true);
@@ -40,7 +40,7 @@ TEST_F(BoardTest, SetIndexbackLeavesTheIndexOnTheOldSliceAndMinusOneAfterAWrap)
 
 TEST_F(BoardTest, TurnsAreRefusedWhileARunIsGoing)
 {
-    Sun* Board = PlaceSun(1, 8, {Body(0, 1)});
+    Sun* Board = BuildBoard(1, 8, {Body(0, 1)});
     GameMode->IsSimulating = true;
     Board->RotateOrbitClockwise(0, false);
     Board->RotateOrbitCounterClockwise(0);
@@ -49,7 +49,7 @@ TEST_F(BoardTest, TurnsAreRefusedWhileARunIsGoing)
 
 TEST_F(BoardTest, QueriesFindTheFirstBodyOfASlotAndCountNegativeRingsAsTaken)
 {
-    Sun* Board = PlaceSun(2, 8, {Body(1, 3), Body(1, 3), Body(0, 5)});
+    Sun* Board = BuildBoard(2, 8, {Body(1, 3), Body(1, 3), Body(0, 5)});
     BaseOrbiter* Found = nullptr;
     Board->GetOrbiterAt(1, 3, Found);
     EXPECT_EQ(Found, Board->OrbiterInstances[0].Get());
@@ -76,7 +76,7 @@ TEST_F(BoardTest, QueriesFindTheFirstBodyOfASlotAndCountNegativeRingsAsTaken)
 
 TEST_F(BoardTest, ANullEntryCountsAsStandingInSlotZeroZero)
 {
-    Sun* Board = PlaceSun(1, 8, {OrbiterData{nullptr, 0, 3, -1, -1}, Body(0, 0)});
+    Sun* Board = BuildBoard(1, 8, {OrbiterData{nullptr, 0, 3, -1, -1}, Body(0, 0)});
     BaseOrbiter* Found = Board->OrbiterInstances[1];
     Board->GetOrbiterAt(0, 0, Found);
     EXPECT_EQ(Found, nullptr) << "the null entry comes first and answers for slot (0, 0)";
@@ -89,7 +89,7 @@ TEST_F(BoardTest, ANullEntryCountsAsStandingInSlotZeroZero)
 
 TEST_F(BoardTest, AZeroSliceCountWarnsAndPlacesAtPositionZero)
 {
-    Sun* Board = PlaceSun(1, 8, {Body(0, 3)});
+    Sun* Board = BuildBoard(1, 8, {Body(0, 3)});
     Board->SliceAmount = 0;
     const int32 Before = Services.Get().Messages.Count(EScriptMessageKind::Warning, "Divide by zero");
     Board->RotateOrbitClockwise(0, false);

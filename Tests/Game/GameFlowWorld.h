@@ -13,6 +13,8 @@
 #include "Source/Orbiters/SpitProjectile.h"
 #include "Source/Orbiters/SpuckPlanet.h"
 
+#include "Tests/Support/PlayWorldTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,37 +83,15 @@ private:
     }
 };
 
-class GameFlowWorld : public testing::Test
+class GameFlowWorld : public PlayWorldTest
 {
 protected:
-    FScopedEngineServices Services;
-    UWorld* World = nullptr;
     RecordingGameMode* Mode = nullptr;
-    ::Sun* Board = nullptr;
 
     void SetUp() override
     {
-        Services.Get().Random.Seed(77);
-        World = UWorld::CreateWorld("Level1");
-        Mode = Cast<RecordingGameMode>(World->InitGame(RecordingGameMode::StaticClass()));
+        Mode = Cast<RecordingGameMode>(CreatePlayWorld(RecordingGameMode::StaticClass(), 77));
         ASSERT_NE(Mode, nullptr);
-    }
-    void TearDown() override { UWorld::DestroyWorld(World); }
-
-    // A Sun placed as a map places it (level data before begin play, possessed by player 0),
-    // then play begins.
-    ::Sun* BuildBoard(int32 Orbits, int32 Slices, TArray<OrbiterData> Bodies)
-    {
-        const FTransform At(FVector::ZeroVector);
-        Board = Cast<::Sun>(World->SpawnActorDeferred(::Sun::StaticClass(), At));
-        Board->OrbitAmount = Orbits;
-        Board->SliceAmount = Slices;
-        Board->OrbiterData = std::move(Bodies);
-        World->FinishSpawningActor(Board, At);
-        if (APlayerController* Player = World->GetFirstPlayerController())
-            Player->Possess(Board);
-        World->BeginPlay();
-        return Board;
     }
 
     // A projectile far above the board, where it touches nothing; it registers at its begin play.
@@ -132,44 +112,4 @@ protected:
         Projectile->NextLocation = FVector::ZeroVector;
         return Projectile;
     }
-
-    template <class T>
-    int32 CountOf() const
-    {
-        TArray<AActor*> Found;
-        UGameplayStatics::GetAllActorsOfClass(World, T::StaticClass(), Found);
-        return Found.Num();
-    }
-
-    void Step(float DeltaSeconds, int32 Frames = 1)
-    {
-        for (int32 I = 0; I < Frames; ++I)
-            World->Tick(DeltaSeconds);
-    }
-
-    // Steps until Done holds or MaxFrames ran; true when it held.
-    template <class F>
-    bool StepUntil(F Done, float DeltaSeconds = 1.f / 60.f, int32 MaxFrames = 600)
-    {
-        for (int32 I = 0; I < MaxFrames; ++I)
-        {
-            if (Done())
-                return true;
-            World->Tick(DeltaSeconds);
-        }
-        return Done();
-    }
-
-    static OrbiterData Entry(UClass* Class, int32 OrbitIndex, int32 SliceIndex, int32 PartnerOrbit = -1, int32 PartnerSlice = -1)
-    {
-        OrbiterData Data;
-        Data.Class = Class;
-        Data.OrbitIndex = OrbitIndex;
-        Data.SliceIndex = SliceIndex;
-        Data.PartnerOrbitIndex = PartnerOrbit;
-        Data.PartnerSliceIndex = PartnerSlice;
-        return Data;
-    }
-
-    int32 Count(EScriptMessageKind Kind, const char* Text) const { return Services.Get().Messages.Count(Kind, Text); }
 };
