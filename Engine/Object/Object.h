@@ -95,7 +95,8 @@ public:
     // "Name_N" with N counting per class within this outer, so names repeat across runs.
     FName MakeUniqueChildName(const UClass* ChildClass);
 
-protected:
+    // A part of this object made in its constructor (a component); the constructor may hand
+    // itself to a helper that makes the parts of a shared layout.
     template <class T>
     T* CreateDefaultSubobject(FName SubobjectName);
 

@@ -1,5 +1,9 @@
 #include "Source/Orbiters/FaceLayout.h"
 
+#include "Engine/Assets/Material.h"
+#include "Engine/Assets/PaperFlipbook.h"
+#include "Engine/Assets/StaticMesh.h"
+#include "Engine/World/Actor.h"
 #include "Engine/World/PaperFlipbookComponent.h"
 #include "Engine/World/SceneComponent.h"
 #include "Engine/World/StaticMeshComponent.h"
@@ -30,6 +34,37 @@ void PlaceMesh(UStaticMeshComponent* Mesh, USceneComponent* Parent, FVector Loca
     Mesh->bCanEverAffectNavigation = true;
 }
 } // namespace
+
+FFaceParts CreateFaceParts(AActor* Face, FName LeftEyeName, FName RightEyeName, bool bWithPlane)
+{
+    FFaceParts Parts;
+    Parts.Root = Face->CreateDefaultSubobject<USceneComponent>("DefaultSceneRoot");
+    Parts.Root->bCanEverAffectNavigation = false;
+    Face->SetRootComponent(Parts.Root);
+    Parts.Sphere = Face->CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
+    Parts.LeftEye = Face->CreateDefaultSubobject<UPaperFlipbookComponent>(LeftEyeName);
+    Parts.RightEye = Face->CreateDefaultSubobject<UPaperFlipbookComponent>(RightEyeName);
+    Parts.SphereSmall = Face->CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
+    Parts.Mouth = Face->CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
+    if (bWithPlane)
+        Parts.Plane = Face->CreateDefaultSubobject<UStaticMeshComponent>("Plane");
+    return Parts;
+}
+
+FFaceAssets FaceAssetsFrom(const TArray<UObject*>& UsedAssets, const int32 (&Indices)[8])
+{
+    auto At = [&UsedAssets](int32 Index) { return Index < 0 ? nullptr : GetArrayItem(UsedAssets, Index); };
+    FFaceAssets Assets;
+    Assets.SphereMesh = Cast<UStaticMesh>(At(Indices[0]));
+    Assets.LeftEye = Cast<UPaperFlipbook>(At(Indices[1]));
+    Assets.RightEye = Cast<UPaperFlipbook>(At(Indices[2]));
+    Assets.SphereSmallMesh = Cast<UStaticMesh>(At(Indices[3]));
+    Assets.SphereSmallMaterial = Cast<UMaterialInterface>(At(Indices[4]));
+    Assets.Mouth = Cast<UPaperFlipbook>(At(Indices[5]));
+    Assets.PlaneMesh = Cast<UStaticMesh>(At(Indices[6]));
+    Assets.PlaneMaterial = Cast<UMaterialInterface>(At(Indices[7]));
+    return Assets;
+}
 
 void ArrangePlanetFace(const FFaceParts& Parts, const FFaceAssets& Assets)
 {

@@ -5,6 +5,11 @@
 // hands them here to be placed and dressed, so the two moods of a face cannot drift apart.
 #pragma once
 
+#include "Engine/Core/Containers.h"
+#include "Engine/Core/NameTypes.h"
+
+class AActor;
+class UObject;
 class USceneComponent;
 class UStaticMeshComponent;
 class UPaperFlipbookComponent;
@@ -35,6 +40,14 @@ struct FFaceParts
     UPaperFlipbookComponent* Mouth = nullptr;
     UStaticMeshComponent* Plane = nullptr;  // the sun's ring or the planet's translucent plane; may be null
 };
+
+// The components of a face, made under the names its class gives its eyes (the other parts are
+// named alike in every face); the root is the face's root component.
+FFaceParts CreateFaceParts(AActor* Face, FName LeftEyeName, FName RightEyeName, bool bWithPlane);
+
+// A mood's assets by their positions in the class's used assets, in FFaceAssets order
+// (sphere, left eye, right eye, sphere_small, its material, mouth, plane, its material); -1 for none.
+FFaceAssets FaceAssetsFrom(const TArray<UObject*>& UsedAssets, const int32 (&Indices)[8]);
 
 // A planet face: features on the face's +Y side; the mouth and its plane hang off the root.
 void ArrangePlanetFace(const FFaceParts& Parts, const FFaceAssets& Assets);

@@ -60,28 +60,18 @@ void earth::InitClass(UClass* Class) { FillUsedAssetsInDynamicClass(Class, &Asse
 earth::earth()
 {
     const TArray<UObject*>& Assets = earth::StaticClass()->UsedAssets;
-
     DefaultUpdateOverlapsMethodDuringLevelStreaming = EActorUpdateOverlapsMethod::OnlyUpdateMovable;
 
-    DefaultSceneRoot = CreateDefaultSubobject<USceneComponent>("DefaultSceneRoot");
-    DefaultSceneRoot->bCanEverAffectNavigation = false;
-    SetRootComponent(DefaultSceneRoot);
-
-    Sphere = CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
-    lefteye = CreateDefaultSubobject<UPaperFlipbookComponent>("lefteye");
-    righteye = CreateDefaultSubobject<UPaperFlipbookComponent>("righteye");
-    sphere_small = CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
-    mouth_sprite = CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
-    Plane = CreateDefaultSubobject<UStaticMeshComponent>("Plane");
-    FFaceAssets Look;
-    Look.SphereMesh = Cast<UStaticMesh>(GetArrayItem(Assets, SphereMesh));
-    Look.LeftEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, EyeLeftIdle));
-    Look.RightEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, EyeRightIdle));
-    Look.SphereSmallMesh = Cast<UStaticMesh>(GetArrayItem(Assets, SphereSmallMesh));
-    Look.Mouth = Cast<UPaperFlipbook>(GetArrayItem(Assets, MouthIdle));
-    Look.PlaneMesh = Cast<UStaticMesh>(GetArrayItem(Assets, PlaneMesh));
-    Look.PlaneMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, TranslucentMaterial));
-    ArrangePlanetFace({DefaultSceneRoot, Sphere, lefteye, righteye, sphere_small, mouth_sprite, Plane}, Look);
+    const FFaceParts Parts = CreateFaceParts(this, "lefteye", "righteye", true);
+    DefaultSceneRoot = Parts.Root;
+    Sphere = Parts.Sphere;
+    lefteye = Parts.LeftEye;
+    righteye = Parts.RightEye;
+    sphere_small = Parts.SphereSmall;
+    mouth_sprite = Parts.Mouth;
+    Plane = Parts.Plane;
+    ArrangePlanetFace(Parts, FaceAssetsFrom(Assets,
+        {SphereMesh, EyeLeftIdle, EyeRightIdle, SphereSmallMesh, -1, MouthIdle, PlaneMesh, TranslucentMaterial}));
 
     for (int32 I = 0; I < MatCount; ++I)
         Mats.Add(Cast<UMaterialInterface>(GetArrayItem(Assets, FirstMat + I)));

@@ -23,29 +23,17 @@ void earth_sad::InitClass(UClass* Class) { FillUsedAssetsInDynamicClass(Class, &
 
 earth_sad::earth_sad()
 {
-    const TArray<UObject*>& Assets = earth_sad::StaticClass()->UsedAssets;
-
     DefaultUpdateOverlapsMethodDuringLevelStreaming = EActorUpdateOverlapsMethod::OnlyUpdateMovable;
 
-    DefaultSceneRoot = CreateDefaultSubobject<USceneComponent>("DefaultSceneRoot");
-    DefaultSceneRoot->bCanEverAffectNavigation = false;
-    SetRootComponent(DefaultSceneRoot);
-
-    Sphere = CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
-    lefteye = CreateDefaultSubobject<UPaperFlipbookComponent>("lefteye");
-    PaperFlipbook1 = CreateDefaultSubobject<UPaperFlipbookComponent>("PaperFlipbook1");
-    sphere_small = CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
-    mouth_sprite = CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
-    Plane = CreateDefaultSubobject<UStaticMeshComponent>("Plane");
-    FFaceAssets Look;
-    Look.SphereMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 0));
-    Look.LeftEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 1));
-    Look.RightEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 2));
-    Look.SphereSmallMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 3));
-    Look.Mouth = Cast<UPaperFlipbook>(GetArrayItem(Assets, 4));
-    Look.PlaneMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 5));
-    Look.PlaneMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, 6));
-    ArrangePlanetFace({DefaultSceneRoot, Sphere, lefteye, PaperFlipbook1, sphere_small, mouth_sprite, Plane}, Look);
+    const FFaceParts Parts = CreateFaceParts(this, "lefteye", "PaperFlipbook1", true);
+    DefaultSceneRoot = Parts.Root;
+    Sphere = Parts.Sphere;
+    lefteye = Parts.LeftEye;
+    PaperFlipbook1 = Parts.RightEye;
+    sphere_small = Parts.SphereSmall;
+    mouth_sprite = Parts.Mouth;
+    Plane = Parts.Plane;
+    ArrangePlanetFace(Parts, FaceAssetsFrom(earth_sad::StaticClass()->UsedAssets, {0, 1, 2, 3, -1, 4, 5, 6}));
 }
 
 void earth_sad::Spit()

@@ -22,29 +22,16 @@ void sun_BP::InitClass(UClass* Class) { FillUsedAssetsInDynamicClass(Class, &Ass
 
 sun_BP::sun_BP()
 {
-    const TArray<UObject*>& Assets = sun_BP::StaticClass()->UsedAssets;
-
     DefaultUpdateOverlapsMethodDuringLevelStreaming = EActorUpdateOverlapsMethod::OnlyUpdateMovable;
 
-    DefaultSceneRoot = CreateDefaultSubobject<USceneComponent>("DefaultSceneRoot");
-    DefaultSceneRoot->bCanEverAffectNavigation = false;
-    SetRootComponent(DefaultSceneRoot);
-
-    Sphere = CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
-    PaperFlipbook = CreateDefaultSubobject<UPaperFlipbookComponent>("PaperFlipbook");
-    PaperFlipbook1 = CreateDefaultSubobject<UPaperFlipbookComponent>("PaperFlipbook1");
-    sphere_small = CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
-    mouth_sprite = CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
-    Plane = CreateDefaultSubobject<UStaticMeshComponent>("Plane");
+    const FFaceParts Parts = CreateFaceParts(this, "PaperFlipbook", "PaperFlipbook1", true);
+    DefaultSceneRoot = Parts.Root;
+    Sphere = Parts.Sphere;
+    PaperFlipbook = Parts.LeftEye;
+    PaperFlipbook1 = Parts.RightEye;
+    sphere_small = Parts.SphereSmall;
+    mouth_sprite = Parts.Mouth;
+    Plane = Parts.Plane;
     // Both eyes show the right-eye idle animation.
-    FFaceAssets Look;
-    Look.SphereMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 0));
-    Look.LeftEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 1));
-    Look.RightEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 1));
-    Look.SphereSmallMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 2));
-    Look.SphereSmallMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, 3));
-    Look.Mouth = Cast<UPaperFlipbook>(GetArrayItem(Assets, 4));
-    Look.PlaneMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 5));
-    Look.PlaneMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, 6));
-    ArrangeSunFace({DefaultSceneRoot, Sphere, PaperFlipbook, PaperFlipbook1, sphere_small, mouth_sprite, Plane}, Look);
+    ArrangeSunFace(Parts, FaceAssetsFrom(sun_BP::StaticClass()->UsedAssets, {0, 1, 1, 2, 3, 4, 5, 6}));
 }

@@ -21,25 +21,14 @@ void sun_sad_BP::InitClass(UClass* Class) { FillUsedAssetsInDynamicClass(Class, 
 
 sun_sad_BP::sun_sad_BP()
 {
-    const TArray<UObject*>& Assets = sun_sad_BP::StaticClass()->UsedAssets;
-
     DefaultUpdateOverlapsMethodDuringLevelStreaming = EActorUpdateOverlapsMethod::OnlyUpdateMovable;
 
-    DefaultSceneRoot = CreateDefaultSubobject<USceneComponent>("DefaultSceneRoot");
-    DefaultSceneRoot->bCanEverAffectNavigation = false;
-    SetRootComponent(DefaultSceneRoot);
-
-    Sphere = CreateDefaultSubobject<UStaticMeshComponent>("Sphere");
-    PaperFlipbook = CreateDefaultSubobject<UPaperFlipbookComponent>("PaperFlipbook");
-    PaperFlipbook1 = CreateDefaultSubobject<UPaperFlipbookComponent>("PaperFlipbook1");
-    sphere_small = CreateDefaultSubobject<UStaticMeshComponent>("sphere_small");
-    mouth_sprite = CreateDefaultSubobject<UPaperFlipbookComponent>("mouth_sprite");
-    FFaceAssets Look;
-    Look.SphereMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 0));
-    Look.LeftEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 1));
-    Look.RightEye = Cast<UPaperFlipbook>(GetArrayItem(Assets, 2));
-    Look.SphereSmallMesh = Cast<UStaticMesh>(GetArrayItem(Assets, 3));
-    Look.SphereSmallMaterial = Cast<UMaterialInterface>(GetArrayItem(Assets, 4));
-    Look.Mouth = Cast<UPaperFlipbook>(GetArrayItem(Assets, 5));
-    ArrangeSunFace({DefaultSceneRoot, Sphere, PaperFlipbook, PaperFlipbook1, sphere_small, mouth_sprite, nullptr}, Look);
+    const FFaceParts Parts = CreateFaceParts(this, "PaperFlipbook", "PaperFlipbook1", false);
+    DefaultSceneRoot = Parts.Root;
+    Sphere = Parts.Sphere;
+    PaperFlipbook = Parts.LeftEye;
+    PaperFlipbook1 = Parts.RightEye;
+    sphere_small = Parts.SphereSmall;
+    mouth_sprite = Parts.Mouth;
+    ArrangeSunFace(Parts, FaceAssetsFrom(sun_sad_BP::StaticClass()->UsedAssets, {0, 1, 2, 3, 4, 5, -1, -1}));
 }
