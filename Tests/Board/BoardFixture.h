@@ -38,10 +38,11 @@ protected:
     void SetUp() override { GameMode = Cast<SolvantaGameMode>(CreatePlayWorld(SolvantaGameMode::StaticClass(), 1)); }
 };
 
+// The board tests' usual entry: a TestOrbiter at Ring, Slice.
 inline OrbiterData Body(int32 Ring, int32 Slice, UClass* Class = TestOrbiter::StaticClass(), int32 PartnerRing = -1,
     int32 PartnerSlice = -1)
 {
-    return OrbiterData{Class, Ring, Slice, PartnerRing, PartnerSlice};
+    return PlayWorldTest::Entry(Class, Ring, Slice, PartnerRing, PartnerSlice);
 }
 
 inline void ExpectNear(const FVector& Actual, const FVector& Expected, float Tolerance = 0.05f)

@@ -82,7 +82,7 @@ TEST_F(BoardTest, EntriesOutsideTheBoardAreRefusedWithAMessageAndNegativeOnesSpa
 
 TEST_F(BoardTest, AnEntryWithoutAClassAppendsNullAndPostInitSkipsIt)
 {
-    Sun* Board = BuildBoard(1, 4, {OrbiterData{nullptr, 0, 0, -1, -1}, Body(0, 1)});
+    Sun* Board = BuildBoard(1, 4, {Entry(nullptr, 0, 0), Body(0, 1)});
     ASSERT_EQ(Board->OrbiterInstances.Num(), 2);
     EXPECT_EQ(Board->OrbiterInstances[0].Get(), nullptr);
     EXPECT_EQ(static_cast<TestOrbiter*>(Board->OrbiterInstances[1].Get())->PostInits, 1);

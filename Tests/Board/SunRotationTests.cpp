@@ -76,7 +76,7 @@ TEST_F(BoardTest, QueriesFindTheFirstBodyOfASlotAndCountNegativeRingsAsTaken)
 
 TEST_F(BoardTest, ANullEntryCountsAsStandingInSlotZeroZero)
 {
-    Sun* Board = BuildBoard(1, 8, {OrbiterData{nullptr, 0, 3, -1, -1}, Body(0, 0)});
+    Sun* Board = BuildBoard(1, 8, {Entry(nullptr, 0, 3), Body(0, 0)});
     BaseOrbiter* Found = Board->OrbiterInstances[1];
     Board->GetOrbiterAt(0, 0, Found);
     EXPECT_EQ(Found, nullptr) << "the null entry comes first and answers for slot (0, 0)";

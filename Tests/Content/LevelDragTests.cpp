@@ -5,23 +5,16 @@
 #include "SolutionScript.h"
 
 #include "Engine/Launch/EngineLoop.h"
+#include "Tests/Support/GameRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
-nlohmann::json ReadJson(const std::string& Path)
-{
-    std::ifstream File(Path);
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return nlohmann::json::parse(Buffer.str(), nullptr, false);
-}
+using GameRun::ReadJson;
 
 const nlohmann::json* FindActorOfClass(const nlohmann::json& State, const std::string& ClassEnd)
 {
@@ -56,8 +49,8 @@ TEST_P(ContentDragTest, TheRecordedTurnsDraggedWithTheCursorWinAndSpaceOpensTheN
     const FLevelRunResult Reference = Solver.Play(Level.Name, Level.Turns);
     ASSERT_TRUE(Reference.bWon) << Level.Name << ": the recorded turns do not win when applied directly";
 
-    const std::string Dir = ::testing::TempDir();
-    const std::string Won = Dir + "/drag_" + Level.Name + "_won.json", After = Dir + "/drag_" + Level.Name + "_next.json";
+    const FTestDirectory Dir;
+    const std::string Won = Dir.Path("won.json"), After = Dir.Path("next.json");
     FSolutionScript Script;
     Script.Wait(CameraSettleFrames);
     Script.Drags(Board, Level.Turns);
@@ -68,20 +61,16 @@ TEST_P(ContentDragTest, TheRecordedTurnsDraggedWithTheCursorWinAndSpaceOpensTheN
     Script.Wait(3);
     Script.Add(Script.Frame, "dump " + After);
     Script.Add(Script.Frame, "quit");
-    const std::string ScriptPath = Dir + "/drag_" + Level.Name + ".txt";
-    std::ofstream(ScriptPath) << Script.Text;
 
     FLaunchOptions Options;
     Options.Level = Level.Name;
     Options.Display = ELaunchDisplay::Headless;
-    Options.FixedDeltaSeconds = 1.0 / 60.0;
+    Options.FixedDeltaSeconds = GameRun::FixedStep;
     Options.Seed = 1;
-    Options.InputFile = ScriptPath;
-    FEngineLoop Loop(Options);
-    ASSERT_EQ(Loop.Run(), 0);
+    ASSERT_EQ(GameRun::RunLoop(Options, Dir, Script.Text, "drag.txt"), 0);
 
     const nlohmann::json WonState = ReadJson(Won);
-    ASSERT_FALSE(WonState.is_discarded()) << Won;
+    ASSERT_FALSE(WonState.is_discarded()) << Won << " was not written by the script " << Dir.Path("drag.txt");
     EXPECT_EQ(WonState["level"], Level.Name);
     const nlohmann::json* Mode = FindActorOfClass(WonState, "SolvantaGameMode_C");
     ASSERT_NE(Mode, nullptr);

@@ -97,11 +97,9 @@ protected:
     // A projectile far above the board, where it touches nothing; it registers at its begin play.
     SpitProjectile* SpawnIdleProjectile(float Height = 5000.f)
     {
-        const FTransform At(FVector(0.f, 0.f, Height));
-        AActor* Spawned = UGameplayStatics::BeginDeferredActorSpawnFromClass(World, SpitProjectile::StaticClass(), At,
-            ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
-        auto* Projectile = Cast<SpitProjectile>(UGameplayStatics::FinishSpawningActor(Spawned, At));
-        Projectile->NextLocation = At.GetLocation();
+        const FVector At(0.f, 0.f, Height);
+        SpitProjectile* Projectile = SpawnProjectile(At);
+        Projectile->NextLocation = At;
         return Projectile;
     }
 

@@ -5,10 +5,9 @@
 #include "Engine/Launch/EngineLoop.h"
 #include "Engine/World/World.h"
 #include "Source/Game/SolvantaGameInstance.h"
+#include "Tests/Support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace
 {
@@ -17,18 +16,8 @@ class MusicRun : public testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* Old = std::getenv("SOLVANTA_CONTENT_DIR"))
-        {
-            Previous = Old;
-            unsetenv("SOLVANTA_CONTENT_DIR");
-        }
         Options.Display = ELaunchDisplay::Headless;
         Options.FixedDeltaSeconds = 1.0 / 60.0;
-    }
-    void TearDown() override
-    {
-        if (!Previous.empty())
-            setenv("SOLVANTA_CONTENT_DIR", Previous.c_str(), 1);
     }
 
     static int32 CountPlayed(UWorld* World, bool b2D)
@@ -40,8 +29,8 @@ protected:
         return Count;
     }
 
+    const FScopedEnv ShippedContent{"SOLVANTA_CONTENT_DIR", nullptr};
     FLaunchOptions Options;
-    std::string Previous;
 };
 
 TEST_F(MusicRun, PlayMusicPlaysOnceAndNeverAgainEvenAfterALevelChange)

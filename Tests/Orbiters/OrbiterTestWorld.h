@@ -1,5 +1,5 @@
 // A small play world for the body and projectile tests: a SolvantaGameMode, optionally a Sun
-// with a board built by its own begin play, and helpers to spawn projectiles and step time.
+// with a board built by its own begin play, and bodies placed by the test.
 #pragma once
 
 #include "Engine/Core/Messages.h"
@@ -23,15 +23,6 @@ protected:
 
     // Begins play on a world without a Sun, for bodies placed by the test.
     void BeginPlayWithoutBoard() { World->BeginPlay(); }
-
-    SpitProjectile* SpawnProjectile(FVector Location, SpuckPlanet* Spiter = nullptr)
-    {
-        const FTransform At(Location);
-        AActor* Spawned = UGameplayStatics::BeginDeferredActorSpawnFromClass(World, SpitProjectile::StaticClass(), At,
-            ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
-        Cast<SpitProjectile>(Spawned)->Spiter = Spiter;
-        return Cast<SpitProjectile>(UGameplayStatics::FinishSpawningActor(Spawned, At));
-    }
 
     template <class T>
     T* Place(FVector Location)

@@ -15,7 +15,7 @@ void ExpectCleanRun(const FRun& Run, std::vector<std::string> Prints = {})
 {
     EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
     for (const auto& [Frame, State] : Run.Dumps)
-        ASSERT_FALSE(State.is_discarded()) << "dump of frame " << Frame;
+        ASSERT_FALSE(State.is_discarded()) << "the dump of frame " << Frame << " was not written by the script " << Run.Script;
     if constexpr (GIsShipping)
         Prints.clear();
     std::vector<std::string> Seen;

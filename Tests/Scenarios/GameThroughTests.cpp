@@ -4,30 +4,17 @@
 #include "Tests/Content/LevelSolutions.h"
 #include "Tests/Content/LevelSolver.h"
 #include "Tests/Content/SolutionScript.h"
+#include "Tests/Support/GameRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
-#ifndef SOLVANTA_TEST_EXECUTABLE
-#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
-#endif
 
 namespace
 {
-nlohmann::json ReadJson(const std::string& Path)
-{
-    std::ifstream File(Path);
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return nlohmann::json::parse(Buffer.str(), nullptr, false);
-}
+using GameRun::ReadJson;
 
 bool IsWon(const nlohmann::json& State)
 {
@@ -42,10 +29,8 @@ constexpr int64 CameraSettleFrames = 150;
 
 // Plays the whole game with Mode ("--headless" or "--offscreen") and checks every level's win and
 // the return to the menu. Offscreen, the last level's victory screen is saved to VictoryShot.
-void PlayTheWholeGame(const std::string& Mode, const std::string& VictoryShot)
+void PlayTheWholeGame(const FTestDirectory& Dir, const std::string& Mode, const std::string& VictoryShot)
 {
-    const std::string Dir = ::testing::TempDir();
-    const std::string Tag = Mode.substr(2);
     FSolutionScript Script;
     Script.Wait(5);
     Script.Press("SpaceBar"); // the menu opens Level1
@@ -64,7 +49,7 @@ void PlayTheWholeGame(const std::string& Mode, const std::string& VictoryShot)
         Script.Drags(Board, Level.Turns);
         Script.Press("SpaceBar");
         Script.Wait(static_cast<int64>(std::ceil(Reference.WinSeconds * 60.0)) + 60);
-        WinDumps.push_back(Dir + "/game_through_" + Tag + "_" + Level.Name + ".json");
+        WinDumps.push_back(Dir.Path(Level.Name + ".json"));
         Script.Add(Script.Frame, "dump " + WinDumps.back());
         // The frame before the Space: the frame of the press already draws the next level.
         if (!VictoryShot.empty() && &Level == &ShippedLevels().back())
@@ -72,22 +57,22 @@ void PlayTheWholeGame(const std::string& Mode, const std::string& VictoryShot)
         Script.Press("SpaceBar");
     }
     Script.Wait(5);
-    const std::string Final = Dir + "/game_through_" + Tag + "_final.json";
+    const std::string Final = Dir.Path("final.json");
     Script.Add(Script.Frame, "dump " + Final);
     Script.Add(Script.Frame, "quit");
-    const std::string ScriptPath = Dir + "/game_through_" + Tag + ".txt";
-    std::ofstream(ScriptPath) << Script.Text;
 
-    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE "' " + Mode
-        + " --fixed-dt 0.0166666667 --seed 5 --input '" + ScriptPath + "' >'" + Dir + "/game_through_" + Tag
-        + "_out.txt' 2>&1";
-    const int Status = std::system(Command.c_str());
-    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Command;
+    GameRun::FProcess Game;
+    Game.Arguments = {Mode, "--fixed-dt", GameRun::FixedStepArgument(), "--seed", "5"};
+    Game.Script = Script.Text;
+    // The whole game drawn in software, under the sanitizers too, takes minutes at most.
+    Game.WallLimit = std::chrono::seconds(600);
+    const GameRun::FProcessResult Run = GameRun::Run(Dir, Game);
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Describe();
 
     for (size_t I = 0; I < ShippedLevels().size(); ++I)
     {
         const nlohmann::json State = ReadJson(WinDumps[I]);
-        ASSERT_FALSE(State.is_discarded()) << WinDumps[I];
+        ASSERT_FALSE(State.is_discarded()) << WinDumps[I] << " was not written; " << Run.Describe();
         EXPECT_EQ(State["level"], ShippedLevels()[I].Name);
         EXPECT_TRUE(IsWon(State)) << ShippedLevels()[I].Name << " is not won when its dump is taken";
     }
@@ -100,14 +85,15 @@ void PlayTheWholeGame(const std::string& Mode, const std::string& VictoryShot)
 
 TEST(GameThroughTest, EveryLevelIsSolvedWithDragsFromTheMenuBackToTheMenu)
 {
-    PlayTheWholeGame("--headless", "");
+    const FTestDirectory Dir;
+    PlayTheWholeGame(Dir, "--headless", "");
 }
 
 TEST(GameThroughTest, TheSameGameDrawnOffscreenEndsOnADrawnVictoryScreen)
 {
-    const std::string Shot = ::testing::TempDir() + "/game_through_victory.png";
-    std::remove(Shot.c_str());
-    PlayTheWholeGame("--offscreen", Shot);
+    const FTestDirectory Dir;
+    const std::string Shot = Dir.Path("victory.png");
+    PlayTheWholeGame(Dir, "--offscreen", Shot);
     std::ifstream Png(Shot, std::ios::binary);
     ASSERT_TRUE(Png.good()) << "the last level's victory screen was saved";
     char Signature[8] = {};

@@ -5,6 +5,8 @@
 #include "Engine/Launch/EngineLoop.h"
 #include "Engine/World/World.h"
 #include "Source/Game/SolvantaGameMode.h"
+#include "Tests/Support/ScopedEnv.h"
+#include "Tests/Support/TestDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +24,17 @@ class HudClickRun : public testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* Old = std::getenv("SOLVANTA_CONTENT_DIR"))
-        {
-            Previous = Old;
-            unsetenv("SOLVANTA_CONTENT_DIR");
-        }
         Options.Display = ELaunchDisplay::Headless;
         Options.Level = "TestRunClearLine";
         Options.FixedDeltaSeconds = 1.0 / 60.0;
         Options.Width = 1280;
         Options.Height = 720;
     }
-    void TearDown() override
-    {
-        if (!Previous.empty())
-            setenv("SOLVANTA_CONTENT_DIR", Previous.c_str(), 1);
-    }
 
     // Runs the loop until the script's last frame; the loop stays alive for the assertions.
     void Run(FEngineLoop& Loop, const std::string& Script, int32 Frames)
     {
-        const std::string Path = ::testing::TempDir() + "/hud_click_input.txt";
+        const std::string Path = Dir.Path("hud_click_input.txt");
         std::ofstream(Path) << Script;
         std::string Error;
         ASSERT_TRUE(Loop.Init(Error)) << Error;
@@ -56,13 +48,14 @@ protected:
         return Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(Loop.GetWorld()));
     }
 
+    const FScopedEnv ShippedContent{"SOLVANTA_CONTENT_DIR", nullptr};
+    FTestDirectory Dir;
     FLaunchOptions Options;
-    std::string Previous;
 };
 
 TEST_F(HudClickRun, AClickOnTheButtonStartsARunAndIsNoRingClick)
 {
-    Options.InputFile = ::testing::TempDir() + "/hud_click_input.txt";
+    Options.InputFile = Dir.Path("hud_click_input.txt");
     FEngineLoop Loop(Options);
     Run(Loop, std::string("1 ") + OnTheButton + "\n2 button left down\n3 button left up\n", 5);
     SolvantaGameMode* Mode = ModeOf(Loop);
@@ -75,7 +68,7 @@ TEST_F(HudClickRun, AClickOnTheButtonStartsARunAndIsNoRingClick)
 
 TEST_F(HudClickRun, ASecondClickOnTheButtonStopsTheRun)
 {
-    Options.InputFile = ::testing::TempDir() + "/hud_click_input.txt";
+    Options.InputFile = Dir.Path("hud_click_input.txt");
     FEngineLoop Loop(Options);
     Run(Loop, std::string("1 ") + OnTheButton + "\n2 button left down\n3 button left up\n5 button left down\n6 button left up\n", 8);
     SolvantaGameMode* Mode = ModeOf(Loop);
@@ -87,7 +80,7 @@ TEST_F(HudClickRun, ASecondClickOnTheButtonStopsTheRun)
 
 TEST_F(HudClickRun, AClickOffTheButtonGoesToThePlayerController)
 {
-    Options.InputFile = ::testing::TempDir() + "/hud_click_input.txt";
+    Options.InputFile = Dir.Path("hud_click_input.txt");
     FEngineLoop Loop(Options);
     Run(Loop, "1 mouse 640 100\n2 button left down\n3 button left up\n", 5);
     SolvantaGameMode* Mode = ModeOf(Loop);

@@ -11,27 +11,20 @@
 #include "Engine/Render/SceneRenderer.h"
 #include "Engine/World/Actor.h"
 #include "Engine/World/World.h"
+#include "Tests/Support/GameRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <sstream>
-#include <sys/wait.h>
-
-#ifndef SOLVANTA_TEST_EXECUTABLE
-#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
-#endif
 
 namespace
 {
 constexpr int32 Width = 1280;
 constexpr int32 Height = 720;
-constexpr double Step = 0.016666;
 constexpr int64 RestFrame = 60;       // the camera has come in from its opening swing
 constexpr int64 SpaceFrame = 62;
 constexpr int64 FlightFrame = 88;     // the projectile is half way between its planet and the sun
@@ -51,25 +44,7 @@ struct FRgb
 
 using FPixelTest = std::function<bool(const FRgb&)>;
 
-std::string Temp(const std::string& Name) { return ::testing::TempDir() + "/pictures_" + Name; }
-
-std::string ReadText(const std::string& Path)
-{
-    std::ifstream File(Path);
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return Buffer.str();
-}
-
-// Runs the executable as a script would; the exit code and what it said on stderr.
-std::pair<int, std::string> RunProgram(const std::string& Arguments)
-{
-    const std::string Err = Temp("stderr.txt");
-    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE "' " + Arguments
-        + " >/dev/null 2>'" + Err + "'";
-    const int Status = std::system(Command.c_str());
-    return {WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadText(Err)};
-}
+using GameRun::ReadFile;
 
 FRgb PixelAt(const FImageRgba8& Image, int32 X, int32 Y)
 {
@@ -143,22 +118,33 @@ class PicturesTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        const std::string Keys = Temp("keys.txt"), Script = Temp("run.txt");
-        std::ofstream(Keys) << SpaceFrame << " key SpaceBar down\n" << SpaceFrame + 2 << " key SpaceBar up\n";
-        std::ofstream(Script) << ReadText(Keys) << RestFrame << " screenshot " << Temp("rest.png") << "\n"
-                              << FlightFrame << " screenshot " << Temp("flight.png") << "\n"
-                              << VictoryFrame << " screenshot " << Temp("victory.png") << "\n";
-        const std::string Common = " --offscreen --resolution 1280x720 --fixed-dt 0.016666 --seed 11";
-        LevelRun = RunProgram("--level TestPicture" + Common + " --frames " + std::to_string(Frames) + " --input '" + Script
-                              + "' --dump-state '" + Temp("level.json") + "'");
-        MenuRun = RunProgram(Common + " --frames 8 --screenshot '" + Temp("menu.png") + "' --dump-state '" + Temp("menu.json") + "'");
+        Dir = std::make_unique<FTestDirectory>();
+        const std::string Keys = std::to_string(SpaceFrame) + " key SpaceBar down\n" + std::to_string(SpaceFrame + 2) + " key SpaceBar up\n";
+        const std::vector<std::string> Common = {"--offscreen", "--resolution", "1280x720", "--fixed-dt",
+            GameRun::FixedStepArgument(), "--seed", "11"};
+
+        GameRun::FProcess Level;
+        Level.Arguments = Common;
+        Level.Arguments.insert(Level.Arguments.end(), {"--level", "TestPicture", "--dump-state", Temp("level.json")});
+        Level.Script = Keys + std::to_string(RestFrame) + " screenshot " + Temp("rest.png") + "\n" + std::to_string(FlightFrame)
+            + " screenshot " + Temp("flight.png") + "\n" + std::to_string(VictoryFrame) + " screenshot " + Temp("victory.png") + "\n";
+        Level.ScriptName = "run.txt";
+        Level.Frames = Frames;
+        LevelRun = GameRun::Run(*Dir, Level);
+
+        GameRun::FProcess Menu;
+        Menu.Arguments = Common;
+        Menu.Arguments.insert(Menu.Arguments.end(), {"--screenshot", Temp("menu.png"), "--dump-state", Temp("menu.json")});
+        Menu.Frames = 8;
+        MenuRun = GameRun::Run(*Dir, Menu);
 
         FLaunchOptions Options;
         Options.Level = "TestPicture";
         Options.Display = ELaunchDisplay::Headless;
-        Options.FixedDeltaSeconds = Step;
+        Options.FixedDeltaSeconds = GameRun::FixedStep;
         Options.Seed = 11;
-        Options.InputFile = Keys;
+        Options.InputFile = GameRun::WriteFile(*Dir, "keys.txt", Keys);
+        Options.MaxFrames = Frames;
         FEngineLoop Loop(Options);
         std::string Error;
         if (!Loop.Init(Error))
@@ -175,15 +161,19 @@ protected:
         Loop.Shutdown();
     }
 
-    static inline std::pair<int, std::string> LevelRun, MenuRun;
+    static void TearDownTestSuite() { Dir.reset(); }
+    static std::string Temp(const std::string& Name) { return Dir->Path(Name); }
+
+    static inline std::unique_ptr<FTestDirectory> Dir;
+    static inline GameRun::FProcessResult LevelRun, MenuRun;
     static inline FExpected Expected;
 };
 
 TEST_F(PicturesTest, TheMenuShowsTheTitlePictureAndThePrompt)
 {
-    ASSERT_EQ(MenuRun.first, 0) << MenuRun.second;
+    ASSERT_EQ(MenuRun.ExitCode, 0) << MenuRun.Describe();
     const FImageRgba8 Menu = LoadPicture(Temp("menu.png"));
-    const nlohmann::json Dump = nlohmann::json::parse(ReadText(Temp("menu.json")), nullptr, false);
+    const nlohmann::json Dump = nlohmann::json::parse(ReadFile(Temp("menu.json")), nullptr, false);
     const std::optional<FRect> Title = WidgetRect(Dump, "Image_131"), Prompt = WidgetRect(Dump, "TextBlock_81");
     ASSERT_TRUE(Title && Prompt) << "the menu's title picture and prompt are laid out";
 
@@ -197,9 +187,9 @@ TEST_F(PicturesTest, TheMenuShowsTheTitlePictureAndThePrompt)
 
 TEST_F(PicturesTest, ALevelAtRestShowsTheIconThePlanetAndTheSun)
 {
-    ASSERT_EQ(LevelRun.first, 0) << LevelRun.second;
+    ASSERT_EQ(LevelRun.ExitCode, 0) << LevelRun.Describe();
     const FImageRgba8 Rest = LoadPicture(Temp("rest.png"));
-    const nlohmann::json Dump = nlohmann::json::parse(ReadText(Temp("level.json")), nullptr, false);
+    const nlohmann::json Dump = nlohmann::json::parse(ReadFile(Temp("level.json")), nullptr, false);
     const std::optional<FRect> Icon = WidgetRect(Dump, "Button_47");
     ASSERT_TRUE(Icon.has_value());
     EXPECT_LT(Icon->X + Icon->W, Width / 4.f) << "the icon stands in the bottom-left corner";
@@ -218,21 +208,21 @@ TEST_F(PicturesTest, ALevelAtRestShowsTheIconThePlanetAndTheSun)
 
 TEST_F(PicturesTest, ARunInFlightDrawsTheProjectile)
 {
-    ASSERT_EQ(LevelRun.first, 0) << LevelRun.second;
+    ASSERT_EQ(LevelRun.ExitCode, 0) << LevelRun.Describe();
     ASSERT_TRUE(Expected.bProjectile) << "the run is in flight at frame " << FlightFrame;
     const FImageRgba8 Flight = LoadPicture(Temp("flight.png"));
     const auto [Green, Seen] = CountIn(Flight, Around(Expected.Projectile, 14.f), IsSpitGreen);
     EXPECT_GT(Green, Seen / 2) << "the projectile is drawn bright green where it flies, at " << Expected.Projectile.X << ", "
                                << Expected.Projectile.Y;
-    const FRect Icon = WidgetRect(nlohmann::json::parse(ReadText(Temp("level.json"))), "Button_47").value_or(FRect{});
+    const FRect Icon = WidgetRect(nlohmann::json::parse(ReadFile(Temp("level.json"))), "Button_47").value_or(FRect{});
     EXPECT_GT(CountIn(Flight, Icon, IsIconTint).first, 100) << "the stop icon shows while the run goes";
 }
 
 TEST_F(PicturesTest, TheVictoryScreenShowsTheBandAndTheTextAndHidesTheIcon)
 {
-    ASSERT_EQ(LevelRun.first, 0) << LevelRun.second;
+    ASSERT_EQ(LevelRun.ExitCode, 0) << LevelRun.Describe();
     const FImageRgba8 Victory = LoadPicture(Temp("victory.png"));
-    const nlohmann::json Dump = nlohmann::json::parse(ReadText(Temp("level.json")), nullptr, false);
+    const nlohmann::json Dump = nlohmann::json::parse(ReadFile(Temp("level.json")), nullptr, false);
     const std::optional<FRect> Band = WidgetRect(Dump, "Border_41"), Text = WidgetRect(Dump, "TextBlock_59"),
                                Icon = WidgetRect(Dump, "Button_47");
     ASSERT_TRUE(Band && Text && Icon);

@@ -2,64 +2,52 @@
 // binary belongs to) with a scripted input and a fixed time step; assertions read its dumps.
 #pragma once
 
+#include "Tests/Support/GameRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
-
-#ifndef SOLVANTA_TEST_EXECUTABLE
-#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
-#endif
 
 namespace Scenario
 {
-constexpr const char* FixedStep = "0.016666667"; // 60 frames a second of world time
-
-inline std::string ReadText(const std::string& Path)
-{
-    std::ifstream File(Path);
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return Buffer.str();
-}
-
 struct FRun
 {
     int ExitCode = -1;
-    std::string Err;
+    std::string Err;                     // stderr, and how the run ended when it did not exit by itself
     std::map<int, nlohmann::json> Dumps; // by the frame whose dump the script asked for
+    std::string Script;                  // the script's path, for failure messages
+    std::shared_ptr<FTestDirectory> Dir; // the run's script and dumps, kept while the test looks at them
 };
 
 // Plays Level with Script (lines of "FRAME EVENT"), dumping at each frame of DumpFrames, and quits
-// one frame after the last dump.
+// one frame after the last dump. The run's files stay in the test's directory when it fails.
 inline FRun Play(const std::string& Level, const std::string& Script, std::initializer_list<int> DumpFrames)
 {
-    const std::string Dir = ::testing::TempDir() + "/scenario_" + Level;
-    std::system(("mkdir -p '" + Dir + "'").c_str());
+    FRun Run;
+    Run.Dir = std::make_shared<FTestDirectory>();
+    const FTestDirectory& Dir = *Run.Dir;
     std::string Input = Script;
     int Last = 0;
     for (int Frame : DumpFrames)
     {
-        Input += std::to_string(Frame) + " dump " + Dir + "/dump" + std::to_string(Frame) + ".json\n";
+        Input += std::to_string(Frame) + " dump " + Dir.Path("dump" + std::to_string(Frame) + ".json") + "\n";
         Last = std::max(Last, Frame);
     }
     Input += std::to_string(Last + 1) + " quit\n";
-    std::ofstream(Dir + "/input.txt") << Input;
 
-    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE "' --headless --level "
-        + Level + " --fixed-dt " + FixedStep + " --seed 5 --input '" + Dir + "/input.txt' 2>'" + Dir + "/err.txt'";
-    const int Status = std::system(Command.c_str());
-    FRun Run;
-    Run.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    Run.Err = ReadText(Dir + "/err.txt");
+    GameRun::FProcess Process;
+    Process.Arguments = {"--headless", "--level", Level, "--fixed-dt", GameRun::FixedStepArgument(), "--seed", "5"};
+    Process.Script = Input;
+    const GameRun::FProcessResult Result = GameRun::Run(Dir, Process);
+    Run.ExitCode = Result.ExitCode;
+    Run.Script = Result.Script;
+    Run.Err = Result.ExitCode == 0 ? Result.Err : Result.Describe();
     for (int Frame : DumpFrames)
-        Run.Dumps[Frame] = nlohmann::json::parse(ReadText(Dir + "/dump" + std::to_string(Frame) + ".json"), nullptr, false);
+        Run.Dumps[Frame] = GameRun::ReadJson(Dir.Path("dump" + std::to_string(Frame) + ".json"));
     return Run;
 }
 

@@ -1,6 +1,7 @@
 // The base of the play-level fixtures: a world with a game mode and its player controller, a Sun
 // placed the way a map places it (level data before begin play, possessed by player 0), and the
-// helpers every board test uses to find bodies, slots and actors and to step frames.
+// helpers every board test uses to make entries and projectiles, find bodies, slots and actors and
+// to step frames.
 #pragma once
 
 #include "Engine/Core/Messages.h"
@@ -11,6 +12,8 @@
 #include "Source/Board/BaseOrbiter.h"
 #include "Source/Board/OrbiterData.h"
 #include "Source/Board/Sun.h"
+#include "Source/Orbiters/SpitProjectile.h"
+#include "Source/Orbiters/SpuckPlanet.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +53,24 @@ protected:
         return Board;
     }
 
+public:
+    // One body of a level's list, as a map writes it.
     static OrbiterData Entry(UClass* Class, int32 OrbitIndex, int32 SliceIndex, int32 PartnerOrbit = -1,
         int32 PartnerSlice = -1)
     {
         return OrbiterData{Class, OrbitIndex, SliceIndex, PartnerOrbit, PartnerSlice};
+    }
+
+protected:
+    // A projectile spawned the way a planet spawns one: Spiter set before the spawn finishes, so
+    // its begin play (and its registration with the game mode) sees it.
+    SpitProjectile* SpawnProjectile(FVector Location, SpuckPlanet* Spiter = nullptr)
+    {
+        const FTransform At(Location);
+        AActor* Spawned = UGameplayStatics::BeginDeferredActorSpawnFromClass(World, SpitProjectile::StaticClass(), At,
+            ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
+        Cast<SpitProjectile>(Spawned)->Spiter = Spiter;
+        return Cast<SpitProjectile>(UGameplayStatics::FinishSpawningActor(Spawned, At));
     }
 
     template <class T>

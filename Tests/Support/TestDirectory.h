@@ -1,7 +1,7 @@
 // A scratch directory that belongs to one test of one process: made under the system's temporary
 // directory with the process id, the test's full name and a counter in its name, so suites of
 // several builds, or of several clones, can run side by side without touching each other's files.
-// It is removed when the test passed and kept, with its path in the failure output, when it failed,
+// Made in a suite's set-up, it belongs to the suite. It is removed when the test passed and kept, with its path in the failure output, when it failed,
 // so the scripts, dumps and pictures of a failure can be read afterwards.
 #pragma once
 
@@ -21,8 +21,11 @@ public:
     FTestDirectory()
     {
         static std::atomic<int> Counter{0};
-        const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string Name = Test ? std::string(Test->test_suite_name()) + "." + Test->name() : "outside-a-test";
+        const ::testing::UnitTest* Unit = ::testing::UnitTest::GetInstance();
+        const ::testing::TestInfo* Test = Unit->current_test_info();
+        const ::testing::TestSuite* Suite = Unit->current_test_suite();
+        std::string Name = Test ? std::string(Test->test_suite_name()) + "." + Test->name()
+                         : Suite ? std::string(Suite->name()) : "outside-a-test";
         for (char& C : Name)
             if (!std::isalnum(static_cast<unsigned char>(C)) && C != '.' && C != '-')
                 C = '_';
@@ -33,8 +36,10 @@ public:
     }
     ~FTestDirectory()
     {
-        const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info();
-        if (Test && Test->result()->Failed())
+        const ::testing::UnitTest* Unit = ::testing::UnitTest::GetInstance();
+        const ::testing::TestInfo* Test = Unit->current_test_info();
+        const ::testing::TestSuite* Suite = Unit->current_test_suite();
+        if ((Test && Test->result()->Failed()) || (!Test && Suite && Suite->Failed()))
         {
             std::cerr << "[ kept     ] " << Dir.string() << "\n";
             return;

@@ -8,11 +8,11 @@
 #include "Engine/Assets/StaticMesh.h"
 #include "Engine/Assets/Texture2D.h"
 #include "Engine/Core/Messages.h"
+#include "Tests/Support/ScopedEnv.h"
+#include "Tests/Support/TestDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,37 +23,19 @@ namespace fs = std::filesystem;
 
 // A content folder of its own for recipes a test writes; SOLVANTA_CONTENT_DIR points at it while
 // the scope lives. Names are unique per scope because the registry keeps every result for the run.
-class FScratchContent
+struct FScratchContent
 {
-public:
-    FScratchContent()
-    {
-        static std::atomic<int> Counter{0};
-        Root = fs::temp_directory_path() / ("solvanta-assets-" + std::to_string(::getpid()) + "-" + std::to_string(Counter++));
-        fs::create_directories(Root / "Assets");
-        if (const char* Old = std::getenv("SOLVANTA_CONTENT_DIR"))
-            Previous = Old;
-        ::setenv("SOLVANTA_CONTENT_DIR", Root.c_str(), 1);
-    }
-    ~FScratchContent()
-    {
-        if (Previous.empty())
-            ::unsetenv("SOLVANTA_CONTENT_DIR");
-        else
-            ::setenv("SOLVANTA_CONTENT_DIR", Previous.c_str(), 1);
-        std::error_code Ignored;
-        fs::remove_all(Root, Ignored);
-    }
+    FScratchContent() { fs::create_directories(Root / "Assets"); }
     void Write(const std::string& PackageName, const std::string& Json)
     {
         const fs::path File = Root / "Assets" / (PackageName.substr(1) + ".json");
         fs::create_directories(File.parent_path());
         std::ofstream(File) << Json;
     }
-    fs::path Root;
 
-private:
-    std::string Previous;
+    const FTestDirectory Dir;
+    const fs::path Root = Dir.Root();
+    const FScopedEnv Content{"SOLVANTA_CONTENT_DIR", Root.c_str()};
 };
 
 int32 MessagesContaining(FScopedEngineServices& Services, const std::string& Text)

@@ -2,13 +2,13 @@
 
 #include "Engine/Launch/EngineLoop.h"
 #include "Engine/World/World.h"
+#include "Tests/Support/GameRun.h"
+#include "Tests/Support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #ifndef SOLVANTA_TESTS_DIR
 #define SOLVANTA_TESTS_DIR "Tests"
@@ -16,20 +16,7 @@
 
 namespace
 {
-std::string WriteTempFile(const std::string& Name, const std::string& Text)
-{
-    const std::string Path = ::testing::TempDir() + "/" + Name;
-    std::ofstream(Path) << Text;
-    return Path;
-}
-
-nlohmann::json ReadJson(const std::string& Path)
-{
-    std::ifstream File(Path);
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return nlohmann::json::parse(Buffer.str(), nullptr, false);
-}
+using GameRun::ReadJson;
 
 // Runs the loop in this process on the test content folder, whose maps place LaunchTestActor.
 class LaunchLoopTest : public ::testing::Test
@@ -37,29 +24,26 @@ class LaunchLoopTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* Old = std::getenv("SOLVANTA_CONTENT_DIR"))
-            PreviousContent = Old;
-        setenv("SOLVANTA_CONTENT_DIR", SOLVANTA_TESTS_DIR "/Engine/Launch/Content", 1);
         LaunchTestActor::EndPlayLog().clear();
         Options.Display = ELaunchDisplay::Headless;
         Options.FixedDeltaSeconds = 0.1;
     }
-    void TearDown() override
+    // The loop reads Text as its script; a test that sets no frame limit of its own gets the
+    // script's last frame plus a margin.
+    void Script(const std::string& Text)
     {
-        if (PreviousContent.empty())
-            unsetenv("SOLVANTA_CONTENT_DIR");
-        else
-            setenv("SOLVANTA_CONTENT_DIR", PreviousContent.c_str(), 1);
+        Options.InputFile = GameRun::WriteFile(Dir, "launch_input.txt", Text);
+        Options.MaxFrames = GameRun::LastScriptFrame(Text) + GameRun::FrameMargin;
     }
-    void Script(const std::string& Text) { Options.InputFile = WriteTempFile("launch_input.txt", Text); }
 
+    const FScopedEnv TestContent{"SOLVANTA_CONTENT_DIR", SOLVANTA_TESTS_DIR "/Engine/Launch/Content"};
+    FTestDirectory Dir;
     FLaunchOptions Options;
-    std::string PreviousContent;
 };
 
 TEST_F(LaunchLoopTest, ATravelEndsPlayForEveryActorAndLoadsTheNextMap)
 {
-    const std::string Dump = ::testing::TempDir() + "/launch_travel_dump.json";
+    const std::string Dump = Dir.Path("travel_dump.json");
     Script("1 key SpaceBar down\n2 key SpaceBar up\n3 dump " + Dump + "\n");
     Options.MaxFrames = 5;
     FEngineLoop Loop(Options);
@@ -109,7 +93,7 @@ TEST_F(LaunchLoopTest, ATravelToARefusedOrMissingLevelLogsAndStaysInTheCurrentLe
 
 TEST_F(LaunchLoopTest, FixedStepsAdvanceTheWorldExactlyAndAQuitEventStopsBeforeItsFrame)
 {
-    const std::string Dump = ::testing::TempDir() + "/launch_quit_dump.json";
+    const std::string Dump = Dir.Path("quit_dump.json");
     Script("0 dump " + Dump + "\n3 quit\n");
     Options.FixedDeltaSeconds = 0.25;
     FEngineLoop Loop(Options);
@@ -131,7 +115,7 @@ TEST_F(LaunchLoopTest, AStartThatCannotHappenIsOneLineNotACrash)
 
     FLaunchOptions BadScript = Options;
     BadScript.Level.clear();
-    BadScript.InputFile = WriteTempFile("launch_bad_input.txt", "0 quit\n1 key Nope down\n");
+    BadScript.InputFile = GameRun::WriteFile(Dir, "launch_bad_input.txt", "0 quit\n1 key Nope down\n");
     FEngineLoop Second(BadScript);
     EXPECT_FALSE(Second.Init(Error));
     EXPECT_NE(Error.find("launch_bad_input.txt:2"), std::string::npos) << Error;
@@ -143,13 +127,15 @@ namespace
 TEST(LaunchMouseWorldTest, TheCursorIsPutWhereTheWorldPointProjectsThroughThePlayersView)
 {
     // TestActors' pawn stands at (0, 0, 500) looking along +X, with no camera of its own.
+    const FTestDirectory Dir;
     FLaunchOptions Options;
     Options.Display = ELaunchDisplay::Headless;
     Options.Level = "TestActors";
     Options.FixedDeltaSeconds = 0.1;
     Options.Width = 800;
     Options.Height = 600;
-    Options.InputFile = WriteTempFile("launch_mouse_world.txt", "0 mouse-world 1000 0 500\n2 mouse-world -1000 0 500\n");
+    Options.InputFile = GameRun::WriteFile(Dir, "launch_mouse_world.txt", "0 mouse-world 1000 0 500\n2 mouse-world -1000 0 500\n");
+    Options.MaxFrames = 10;
     FEngineLoop Loop(Options);
     std::string Error;
     ASSERT_TRUE(Loop.Init(Error)) << Error;

@@ -1,58 +1,33 @@
-#include "Engine/Core/CoreTypes.h"
 // The executable itself, run as a player or a script would run it, on the shipped test maps.
+#include "Engine/Core/CoreTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-
-#ifndef SOLVANTA_TEST_EXECUTABLE
-#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
-#endif
+#include "Tests/Support/GameRun.h"
 
 namespace
 {
-struct FRunResult
-{
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
+using GameRun::ReadFile;
+using FRunResult = GameRun::FProcessResult;
 
-std::string ReadFile(const std::string& Path)
+FRunResult RunProgram(const FTestDirectory& Dir, std::vector<std::string> Arguments, const std::string& Script = "")
 {
-    std::ifstream File(Path);
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return Buffer.str();
+    GameRun::FProcess Process;
+    Process.Arguments = std::move(Arguments);
+    Process.Script = Script;
+    return GameRun::Run(Dir, Process);
 }
-
-FRunResult RunProgram(const std::string& Arguments)
-{
-    const std::string Dir = ::testing::TempDir();
-    const std::string Out = Dir + "/launch_program_out.txt", Err = Dir + "/launch_program_err.txt";
-    const std::string Command = "env -u SOLVANTA_CONTENT_DIR SDL_AUDIODRIVER=dummy '" SOLVANTA_TEST_EXECUTABLE "' " + Arguments
-        + " >'" + Out + "' 2>'" + Err + "'";
-    const int Status = std::system(Command.c_str());
-    FRunResult Result;
-    Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    Result.Out = ReadFile(Out);
-    Result.Err = ReadFile(Err);
-    return Result;
-}
-
-std::string Temp(const std::string& Name) { return ::testing::TempDir() + "/" + Name; }
 
 TEST(LaunchProgramTest, HelpPrintsTheUsageAndBadArgumentsExitWithOneLine)
 {
-    const FRunResult Help = RunProgram("--help");
+    const FTestDirectory Dir;
+    const FRunResult Help = RunProgram(Dir, {"--help"});
     EXPECT_EQ(Help.ExitCode, 0);
     EXPECT_NE(Help.Out.find("--dump-state FILE"), std::string::npos) << Help.Out;
 
-    const FRunResult Bad = RunProgram("--frames nope");
+    const FRunResult Bad = RunProgram(Dir, {"--frames", "nope"});
     EXPECT_NE(Bad.ExitCode, 0);
     EXPECT_NE(Bad.Err.find("--frames 'nope'"), std::string::npos) << Bad.Err;
     EXPECT_EQ(std::count(Bad.Err.begin(), Bad.Err.end(), '\n'), 1) << Bad.Err;
@@ -60,8 +35,10 @@ TEST(LaunchProgramTest, HelpPrintsTheUsageAndBadArgumentsExitWithOneLine)
 
 TEST(LaunchProgramTest, AScriptedHeadlessRunOfTheTestMapDumpsItsState)
 {
-    const std::string Dump = Temp("launch_program_dump.json");
-    const FRunResult Run = RunProgram("--headless --level TestActors --fixed-dt 0.05 --frames 4 --seed 3 --dump-state '" + Dump + "'");
+    const FTestDirectory Dir;
+    const std::string Dump = Dir.Path("dump.json");
+    const FRunResult Run = RunProgram(Dir, {"--headless", "--level", "TestActors", "--fixed-dt", "0.05", "--frames", "4", "--seed", "3",
+        "--dump-state", Dump});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     const nlohmann::json State = nlohmann::json::parse(ReadFile(Dump), nullptr, false);
     ASSERT_FALSE(State.is_discarded());
@@ -100,11 +77,11 @@ TEST(LaunchProgramTest, AScriptedHeadlessRunOfTheTestMapDumpsItsState)
 
 TEST(LaunchProgramTest, SpaceInTheTestMapTravelsAndFramesCountOnAcrossTheTravel)
 {
-    const std::string Dump = Temp("launch_program_travel.json");
-    const std::string Input = Temp("launch_program_input.txt");
-    std::ofstream(Input) << "# press Space on frame 2\n2 key SpaceBar down\n3 key SpaceBar up\n5 dump " << Dump << "\n6 quit\n";
-    const FRunResult Run = RunProgram("--headless --level TestActors --fixed-dt 0.1 --input '" + Input + "'");
-    ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    const FTestDirectory Dir;
+    const std::string Dump = Dir.Path("travel.json");
+    const FRunResult Run = RunProgram(Dir, {"--headless", "--level", "TestActors", "--fixed-dt", "0.1"},
+        "# press Space on frame 2\n2 key SpaceBar down\n3 key SpaceBar up\n5 dump " + Dump + "\n6 quit\n");
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Describe();
     const nlohmann::json State = nlohmann::json::parse(ReadFile(Dump), nullptr, false);
     ASSERT_FALSE(State.is_discarded());
     EXPECT_EQ(State["level"], "TestTravel");
@@ -117,20 +94,22 @@ TEST(LaunchProgramTest, SpaceInTheTestMapTravelsAndFramesCountOnAcrossTheTravel)
 
 TEST(LaunchProgramTest, RefusedStartsExitNonZeroWithTheReason)
 {
-    const FRunResult Missing = RunProgram("--headless --level NoSuchLevel --frames 1");
+    const FTestDirectory Dir;
+    const FRunResult Missing = RunProgram(Dir, {"--headless", "--level", "NoSuchLevel", "--frames", "1"});
     EXPECT_NE(Missing.ExitCode, 0);
     EXPECT_NE(Missing.Err.find("NoSuchLevel"), std::string::npos) << Missing.Err;
 
-    const std::string Input = Temp("launch_program_bad_input.txt");
-    std::ofstream(Input) << "0 key SpaceBar down\n1 wheel lots\n";
-    const FRunResult BadScript = RunProgram("--headless --level TestActors --input '" + Input + "'");
+    const FRunResult BadScript = RunProgram(Dir, {"--headless", "--level", "TestActors"}, "0 key SpaceBar down\n1 wheel lots\n");
     EXPECT_NE(BadScript.ExitCode, 0);
     EXPECT_NE(BadScript.Err.find(":2:"), std::string::npos) << BadScript.Err;
     EXPECT_NE(BadScript.Err.find("1 wheel lots"), std::string::npos) << BadScript.Err;
 
-    const std::string ShotInput = Temp("launch_program_shot_input.txt");
-    std::ofstream(ShotInput) << "0 screenshot " << Temp("never.png") << "\n";
-    const FRunResult Shot = RunProgram("--headless --level TestActors --frames 2 --input '" + ShotInput + "'");
+    GameRun::FProcess ShotRun;
+    ShotRun.Arguments = {"--headless", "--level", "TestActors"};
+    ShotRun.Script = "0 screenshot " + Dir.Path("never.png") + "\n";
+    ShotRun.ScriptName = "shot.txt";
+    ShotRun.Frames = 2;
+    const FRunResult Shot = GameRun::Run(Dir, ShotRun);
     EXPECT_NE(Shot.ExitCode, 0) << "a screenshot the run asked for and could not take";
     EXPECT_NE(Shot.Err.find("screenshot"), std::string::npos) << Shot.Err;
 }

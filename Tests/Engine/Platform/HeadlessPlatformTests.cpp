@@ -1,6 +1,9 @@
 #include "Engine/Platform/Platform.h"
+#include "Tests/Support/TestDirectory.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -36,11 +39,14 @@ TEST(PlatformHeadless, HasTheConfiguredViewportAndDrawsNothing)
 
 TEST(PlatformHeadless, RefusesScreenshotsNamingTheModeThatTakesThem)
 {
+    const FTestDirectory Dir;
+    const std::string Path = Dir.Path("never-written.png");
     auto Platform = MakeHeadless();
     std::string Error;
-    EXPECT_FALSE(Platform->SaveScreenshot("/tmp/never-written.png", Error));
+    EXPECT_FALSE(Platform->SaveScreenshot(Path, Error));
     EXPECT_NE(Error.find("--offscreen"), std::string::npos) << Error;
-    EXPECT_NE(Error.find("/tmp/never-written.png"), std::string::npos) << Error;
+    EXPECT_NE(Error.find(Path), std::string::npos) << Error;
+    EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
 TEST(PlatformHeadless, TextSizesGrowWithLengthPointSizeAndOutline)

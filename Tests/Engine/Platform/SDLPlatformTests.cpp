@@ -2,7 +2,8 @@
 // included here only to push synthetic input through the backend's event translation.
 #include "Engine/Platform/ImageFile.h"
 #include "Engine/Platform/Platform.h"
-#include "Tests/Engine/Platform/PlatformTestUtils.h"
+#include "Tests/Support/ScopedEnv.h"
+#include "Tests/Support/TestDirectory.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ TEST(PlatformSDL, ScreenshotIsADecodablePngOfTheFrame)
     auto Platform = MakeOffscreen(320, 160);
     ASSERT_TRUE(Platform);
     DrawTestScene(*Platform);
-    const std::string Path = (PlatformScratchDir("screenshot") / "frame.png").string();
+    const FTestDirectory Dir;
+    const std::string Path = Dir.Path("frame.png");
     std::filesystem::remove(Path);
     std::string Error;
     ASSERT_TRUE(Platform->SaveScreenshot(Path, Error)) << Error;

@@ -1,8 +1,9 @@
-// Helpers for the platform tests: an environment variable set for one scope, and a scratch folder.
+// An environment variable set, or removed, for one scope and put back as it was when the scope
+// ends, so a test that points the engine at its own content or drivers leaves the next test the
+// environment it found, in any order the tests run.
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -42,9 +43,3 @@ private:
     std::optional<std::string> Previous;
 };
 
-inline std::filesystem::path PlatformScratchDir(const std::string& TestName)
-{
-    const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("solvanta-platform-" + TestName);
-    std::filesystem::create_directories(Dir);
-    return Dir;
-}
