@@ -13,6 +13,7 @@ void ReportEnsureFailure(const char* Expression, const char* File, int Line);
 #define check(Expr) ((Expr) ? (void)0 : ReportCheckFailure(#Expr, "", __FILE__, __LINE__))
 #define checkf(Expr, Message) ((Expr) ? (void)0 : ReportCheckFailure(#Expr, Message, __FILE__, __LINE__))
 
+#ifdef SOLVANTA_SHIPPING // only in the sources compiled once per build
 #if SOLVANTA_SHIPPING
 // Evaluated for its value, as in the development build; the check itself is gone.
 inline bool EnsurePassThrough(bool bValue) { return bValue; }
@@ -24,4 +25,5 @@ inline bool EnsurePassThrough(bool bValue) { return bValue; }
         if (!bReported) { bReported = true; ReportEnsureFailure(E, F, L); }                              \
         return false;                                                                                    \
     }(#Expr, __FILE__, __LINE__)))
+#endif
 #endif

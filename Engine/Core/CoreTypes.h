@@ -3,6 +3,11 @@
 // SOLVANTA_SHIPPING is the one compile definition that separates the development build
 // (on-screen debug prints, class checks, complex collision in the click trace) from the
 // shipping build. Code asks `GIsShipping` rather than testing the macro where it can.
+//
+// Most sources are compiled once for both builds, and there the switch is not defined: the
+// names below are not declared, `ensure` does not exist and an `#if` on the macro is an error.
+// A source that needs to know its build belongs in SOLVANTA_PER_BUILD_SOURCES in CMakeLists.txt,
+// which compiles it once per build.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +22,7 @@ using uint16 = std::uint16_t;
 using uint32 = std::uint32_t;
 using uint64 = std::uint64_t;
 
-#ifndef SOLVANTA_SHIPPING
-#define SOLVANTA_SHIPPING 0
-#endif
-
+#ifdef SOLVANTA_SHIPPING
 inline constexpr bool GIsShipping = SOLVANTA_SHIPPING != 0;
 inline constexpr const char* GBuildName = SOLVANTA_SHIPPING ? "Shipping" : "Development";
+#endif
