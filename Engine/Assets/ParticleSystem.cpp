@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetRecipe.h"
 #include "Engine/Object/Reflection.h"
 
+#include <algorithm>
 #include <cmath>
 
 BEGIN_ENGINE_CLASS(UParticleSystem, "ParticleSystem", "/Script/Engine", CLASS_None)
@@ -80,6 +81,32 @@ void EvaluateEmitter(const FParticleEmitter& E, float Age, TArray<FParticleSprit
             }
         break;
     }
+    case EParticleEmitterKind::Chevrons:
+    {
+        // Each arrowhead is a tip and two arms swept back at 45 degrees, their dots overlapping into
+        // strokes; it fades in and out at the ends of its path, so the stream loops without a jump.
+        constexpr int32 DotsPerArm = 4;
+        const int32 Heads = std::max(E.Count, 1);
+        const float Path = 2.f * E.Radius;
+        for (int32 Head = 0; Head < Heads; ++Head)
+        {
+            const float Along = (Path > 0.f ? E.Speed * Age / Path : 0.f) + static_cast<float>(Head) / Heads;
+            const float T = Along - std::floor(Along);
+            const float Fade = std::min(1.f, 2.5f * std::sin(0.5f * TwoPi * T));
+            // The path is that of the arrowhead's middle, half way between its tip and its arms' ends.
+            const FVector Tip(-E.Radius + Path * T + 0.25f * E.Size * DotsPerArm, 0.f, 0.f);
+            Out.Add({Tip, E.Size, WithAlpha(E.Color, Fade), E.bAdditive});
+            for (int32 Dot = 1; Dot <= DotsPerArm; ++Dot)
+            {
+                const float Back = 0.5f * E.Size * Dot;
+                const float Share = static_cast<float>(Dot) / DotsPerArm;
+                const FLinearColor Arm = WithAlpha(Lerp(E.Color, E.SecondaryColor, Share), Fade);
+                for (float Side : {-1.f, 1.f})
+                    Out.Add({Tip + FVector(-Back, Side * Back, 0.f), E.Size * (1.f - 0.2f * Share), Arm, E.bAdditive});
+            }
+        }
+        break;
+    }
     }
 }
 } // namespace
@@ -102,8 +129,8 @@ bool UParticleSystem::LoadRecipe(FAssetRecipe& Recipe)
         FAssetRecipe R = Recipe.Element("emitters", I);
         FParticleEmitter E;
         if (!R.Has("kind"))
-            R.Fail("kind", "is missing", "one of \"glow\", \"forcefield\", \"swirl\"");
-        E.Kind = static_cast<EParticleEmitterKind>(R.Choice("kind", {"glow", "forcefield", "swirl"}, 0));
+            R.Fail("kind", "is missing", "one of \"glow\", \"forcefield\", \"swirl\", \"chevrons\"");
+        E.Kind = static_cast<EParticleEmitterKind>(R.Choice("kind", {"glow", "forcefield", "swirl", "chevrons"}, 0));
         E.Color = R.Color("color", E.Color, true);
         E.SecondaryColor = R.Color("secondaryColor", E.Color, true);
         E.Size = R.Float("size", E.Size, 0.f, 1e5f);

@@ -18,6 +18,7 @@ enum class EParticleEmitterKind : uint8
     Glow,       // a soft disc that breathes: Size, pulse Rate; plus Count twinkles around it
     ForceField, // Count arcs of dots on a ring of Radius, turning at Speed degrees/s, pulsing at Rate
     Swirl,      // Count particles spiralling from Radius into the centre, Rate per second each arm
+    Chevrons,   // Count arrowheads of dots pointing +X, flowing from -Radius to +Radius at Speed units/s
 };
 
 struct FParticleEmitter
@@ -28,7 +29,7 @@ struct FParticleEmitter
     float Size = 50.f;                                  // sprite diameter, world units
     float Radius = 0.f;                                 // ring or spiral radius, world units
     float Rate = 1.f;                                   // pulses or spawns per second
-    float Speed = 0.f;                                  // turn rate, degrees per second
+    float Speed = 0.f;                                  // turn rate, degrees per second; chevrons: world units per second
     float Lifetime = 1.f;                               // seconds a swirl particle lives
     int32 Count = 0;                                    // twinkles, arcs or arms
     bool bAdditive = true;                              // light adds to what is behind

@@ -294,10 +294,18 @@ bool UStaticMesh::LoadRecipe(FAssetRecipe& Recipe)
     Roughness = Recipe.Float("roughness", Roughness, 0.f, 0.9f);
     Seed = Recipe.Int("seed", Seed);
     const int32 CollisionChoice = Recipe.Choice("collision", {"auto", "none", "sphere", "box", "plane", "tube"}, 0);
+    const FVector DrawnSize = Size;
+    const FVector CollisionSize = Recipe.Vector("collisionSize", Size);
+    if (CollisionSize.X < 0.f || CollisionSize.Y < 0.f || CollisionSize.Z < 0.f || CollisionSize.X > 1e6f || CollisionSize.Y > 1e6f
+        || CollisionSize.Z > 1e6f)
+        Recipe.Fail("collisionSize", "has a negative or huge edge", "sizes from 0 to 1000000 world units");
     const std::string MaterialPath = Recipe.AssetPath("material");
     if (!Recipe.Ok())
         return false;
 
+    // The collision is fitted to the shape at its collision size; the drawn geometry is built
+    // afterwards at the drawn size, so a mesh may look larger than what it touches.
+    Size = CollisionSize;
     BuildGeometry();
     Collision = MakeDefaultCollision();
     if (CollisionChoice == 1)
@@ -320,6 +328,11 @@ bool UStaticMesh::LoadRecipe(FAssetRecipe& Recipe)
             Collision.Length = Max.X - Min.X;
             Collision.Radius = std::max(Half.Y, Half.Z);
         }
+    }
+    if (DrawnSize != CollisionSize)
+    {
+        Size = DrawnSize;
+        BuildGeometry();
     }
     if (!MaterialPath.empty())
     {

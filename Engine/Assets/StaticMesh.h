@@ -3,9 +3,10 @@
 // A recipe names a shape kind, a size in world units and a pivot; the mesh builds its triangles
 // (positions and normals, in the mesh's own space with the pivot at the origin) for the renderer
 // and one collision description for the physics scene, which places it with the component's
-// transform. A tube lies along +X from its pivot, so a spline mesh stretches it from a segment's
-// start (X = 0) to its end (X = length); every other shape is centred on Z = 0 (pivot centre) or
-// stands on it (pivot base).
+// transform. A recipe's collisionSize fits the collision to the same shape at another size, so a
+// mesh can be drawn larger or smaller than what it touches. A tube lies along +X from its pivot,
+// so a spline mesh stretches it from a segment's start (X = 0) to its end (X = length); every
+// other shape is centred on Z = 0 (pivot centre) or stands on it (pivot base).
 #pragma once
 
 #include "Engine/Core/Containers.h"
@@ -69,7 +70,7 @@ class UStaticMesh : public UObject
     DECLARE_CLASS(UStaticMesh, UObject)
 
     EMeshShape Shape = EMeshShape::Sphere;
-    FVector Size = FVector(100.f);             // world units; what each shape reads is listed above
+    FVector Size = FVector(100.f);             // drawn size, world units; what each shape reads is listed above
     EMeshPivot Pivot = EMeshPivot::Center;
     int32 Segments = 24;                       // around the shape; rings across are half of it
     float InnerRadiusFraction = 0.8f;          // tube only: hollow part of the radius, 0..1

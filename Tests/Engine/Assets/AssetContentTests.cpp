@@ -241,9 +241,15 @@ TEST(AssetParticleTest, EachEmitterKindDrawsSpritesThatMove)
             bChanged = Early[I].Size != Late[I].Size || !(Early[I].Location == Late[I].Location);
         EXPECT_TRUE(bChanged);
     }
+    // The zone's arcs alone: its other emitters point through the ring.
     const UParticleSystem* Field = LoadAsset<UParticleSystem>("/Game/VFX/PS_forcefield_final");
+    ASSERT_EQ(Field->Emitters[0].Kind, EParticleEmitterKind::ForceField);
+    UParticleSystem* Arcs = NewObject<UParticleSystem>(nullptr);
+    Arcs->Emitters.Add(Field->Emitters[0]);
     TArray<FParticleSprite> Sprites;
-    Field->Evaluate(2.f, Sprites);
+    Arcs->Evaluate(2.f, Sprites);
+    DestroyObject(Arcs);
+    ASSERT_FALSE(Sprites.IsEmpty());
     const float Radius = Field->Emitters[0].Radius;
     for (const FParticleSprite& Sprite : Sprites)
         EXPECT_NEAR(Sprite.Location.Size(), Radius, Radius * 0.1f) << "arcs on the ring";
