@@ -2,10 +2,30 @@
 
 #include "Engine/UMG/Widget.h"
 
+#include <iterator>
+
 float GetDPIScale(const FVector2D& ViewportPixels)
 {
+    // The default scale curve by the shorter side: linear between its keys, held beyond its ends,
+    // so a small window keeps its widgets readable instead of shrinking them on.
+    struct FKey
+    {
+        float Pixels, Scale;
+    };
+    static constexpr FKey Curve[] = {{480.f, 0.444f}, {720.f, 0.666f}, {ReferenceLayoutHeight, 1.f}, {8640.f, 8.f}};
     const float Shorter = FMath::Min(ViewportPixels.X, ViewportPixels.Y);
-    return Shorter > 0.f ? Shorter / ReferenceLayoutHeight : 1.f;
+    if (!(Shorter > 0.f))
+        return 1.f;
+    if (Shorter <= Curve[0].Pixels)
+        return Curve[0].Scale;
+    for (size_t I = 1; I < std::size(Curve); ++I)
+        if (Shorter <= Curve[I].Pixels)
+        {
+            const FKey& A = Curve[I - 1];
+            const FKey& B = Curve[I];
+            return A.Scale + (B.Scale - A.Scale) * (Shorter - A.Pixels) / (B.Pixels - A.Pixels);
+        }
+    return Curve[std::size(Curve) - 1].Scale;
 }
 
 void FWidgetArranger::ArrangeChild(UWidget* Child, const FLayoutRect& Rect)

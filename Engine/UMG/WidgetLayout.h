@@ -2,8 +2,9 @@
 // that painting, input and the state dump all read.
 //
 // Layout happens in DPI-scaled layout units: a 1920 x 1080 viewport is scale 1, and any other
-// size scales by its shorter side over 1080, so the layout always spans 1080 units on the shorter
-// axis. Each arranged widget records its rectangle already converted to window pixels, whether
+// size scales by the default curve of its shorter side (480: 0.444, 720: 0.666, 1080: 1, 8640: 8,
+// linear between, held beyond the ends), so the layout spans about 1080 units on the shorter axis
+// and a window below 480 pixels keeps the scale of 480. Each arranged widget records its rectangle already converted to window pixels, whether
 // it paints (it and all its parents are visible), whether it can take a press, and the colour
 // tint it inherits. The list is in painting order: a parent before its children, siblings in
 // their panel's order.
@@ -18,7 +19,7 @@
 
 class UWidget;
 
-inline constexpr float ReferenceLayoutHeight = 1080.f;  // layout units along the shorter viewport side
+inline constexpr float ReferenceLayoutHeight = 1080.f;  // shorter viewport side, pixels, at which the scale is 1
 
 // Pixels per layout unit for a viewport of ViewportPixels; 1 for an empty viewport, so nothing
 // divides by zero while a window is minimised.

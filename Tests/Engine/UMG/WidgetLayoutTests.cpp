@@ -2,19 +2,26 @@
 
 namespace
 {
-TEST(UMGLayoutTest, TheDPIScaleIsTheShorterSideOver1080)
+TEST(UMGLayoutTest, TheDPIScaleFollowsTheDefaultCurveOfTheShorterSide)
 {
     struct FCase { FVector2D Viewport; float Scale; };
     const FCase Cases[] = {
         {{1920.f, 1080.f}, 1.f},
-        {{1280.f, 720.f}, 2.f / 3.f},
+        {{1280.f, 720.f}, 0.666f},
+        {{854.f, 480.f}, 0.444f},
+        {{640.f, 360.f}, 0.444f},    // held below the first key
+        {{100.f, 1.f}, 0.444f},
+        {{1067.f, 600.f}, 0.555f},   // half way between 480 and 720
+        {{1600.f, 900.f}, 0.833f},   // half way between 720 and 1080
         {{3840.f, 2160.f}, 2.f},
+        {{15360.f, 8640.f}, 8.f},
+        {{20000.f, 10000.f}, 8.f},   // held beyond the last key
         {{1080.f, 1920.f}, 1.f},     // portrait: the width is the shorter side
-        {{800.f, 1200.f}, 800.f / 1080.f},
+        {{800.f, 1200.f}, 0.666f + 0.334f * 80.f / 360.f},
         {{0.f, 0.f}, 1.f},           // a minimised window divides nothing by zero
     };
     for (const FCase& Case : Cases)
-        EXPECT_FLOAT_EQ(GetDPIScale(Case.Viewport), Case.Scale) << Case.Viewport.X << " x " << Case.Viewport.Y;
+        EXPECT_NEAR(GetDPIScale(Case.Viewport), Case.Scale, 1e-5f) << Case.Viewport.X << " x " << Case.Viewport.Y;
 }
 
 TEST(UMGLayoutTest, CanvasSlotsPlaceChildrenByAnchorsOffsetsAndAlignment)
@@ -65,7 +72,7 @@ TEST_F(UMGViewportTest, TheStatusOverlayKeepsItsAnchorsAtEveryViewportSize)
         FVector2D Viewport;
         float Scale;
     };
-    for (const FCase& Case : {FCase{{1920.f, 1080.f}, 1.f}, FCase{{1280.f, 720.f}, 2.f / 3.f}})
+    for (const FCase& Case : {FCase{{1920.f, 1080.f}, 1.f}, FCase{{1280.f, 720.f}, 0.666f}})
     {
         SetViewport(Case.Viewport.X, Case.Viewport.Y);
         const FRecordingPaintContext Painted = Paint();
@@ -94,7 +101,7 @@ TEST_F(UMGViewportTest, TheTitleCaptionStaysAtItsBottomCentreOffsetAndPaintsAbov
         FVector2D Viewport;
         float Scale;
     };
-    for (const FCase& Case : {FCase{{1920.f, 1080.f}, 1.f}, FCase{{1280.f, 720.f}, 2.f / 3.f}, FCase{{2560.f, 1080.f}, 1.f}})
+    for (const FCase& Case : {FCase{{1920.f, 1080.f}, 1.f}, FCase{{1280.f, 720.f}, 0.666f}, FCase{{2560.f, 1080.f}, 1.f}})
     {
         SetViewport(Case.Viewport.X, Case.Viewport.Y);
         const FRecordingPaintContext Painted = Paint();
