@@ -81,28 +81,33 @@ void EvaluateEmitter(const FParticleEmitter& E, float Age, TArray<FParticleSprit
             }
         break;
     }
-    case EParticleEmitterKind::Chevrons:
+    case EParticleEmitterKind::Arrows:
     {
-        // Each arrowhead is a tip and two arms swept back at 45 degrees, their dots overlapping into
-        // strokes; it fades in and out at the ends of its path, so the stream loops without a jump.
-        constexpr int32 DotsPerArm = 4;
-        const int32 Heads = std::max(E.Count, 1);
+        // Each arrow is a shaft along X and a head of two arms swept back from its tip, their dots
+        // overlapping into strokes; it fades in and out at the ends of its path, so the stream loops
+        // without a jump. The path is that of the arrow's middle.
+        constexpr int32 DotsPerStroke = 4;
+        const float Spacing = 0.5f * E.Size;
+        const float Length = 2.f * Spacing * DotsPerStroke;
+        const FVector ArmStep = FVector(-0.82f, 0.57f, 0.f) * Spacing; // 35 degrees off the shaft
+        const int32 Count = std::max(E.Count, 1);
         const float Path = 2.f * E.Radius;
-        for (int32 Head = 0; Head < Heads; ++Head)
+        for (int32 Arrow = 0; Arrow < Count; ++Arrow)
         {
-            const float Along = (Path > 0.f ? E.Speed * Age / Path : 0.f) + static_cast<float>(Head) / Heads;
+            const float Along = (Path > 0.f ? E.Speed * Age / Path : 0.f) + static_cast<float>(Arrow) / Count;
             const float T = Along - std::floor(Along);
             const float Fade = std::min(1.f, 2.5f * std::sin(0.5f * TwoPi * T));
-            // The path is that of the arrowhead's middle, half way between its tip and its arms' ends.
-            const FVector Tip(-E.Radius + Path * T + 0.25f * E.Size * DotsPerArm, 0.f, 0.f);
+            const FVector Tip(-E.Radius + Path * T + 0.5f * Length, 0.f, 0.f);
             Out.Add({Tip, E.Size, WithAlpha(E.Color, Fade), E.bAdditive});
-            for (int32 Dot = 1; Dot <= DotsPerArm; ++Dot)
+            for (int32 Dot = 1; Dot <= DotsPerStroke; ++Dot)
             {
-                const float Back = 0.5f * E.Size * Dot;
-                const float Share = static_cast<float>(Dot) / DotsPerArm;
-                const FLinearColor Arm = WithAlpha(Lerp(E.Color, E.SecondaryColor, Share), Fade);
-                for (float Side : {-1.f, 1.f})
-                    Out.Add({Tip + FVector(-Back, Side * Back, 0.f), E.Size * (1.f - 0.2f * Share), Arm, E.bAdditive});
+                const float Share = static_cast<float>(Dot) / DotsPerStroke;
+                const FLinearColor Trail = WithAlpha(Lerp(E.Color, E.SecondaryColor, Share), Fade);
+                const float DotSize = E.Size * (1.f - 0.2f * Share);
+                const float Step = static_cast<float>(Dot);
+                Out.Add({Tip + ArmStep * Step, DotSize, Trail, E.bAdditive});
+                Out.Add({Tip + FVector(ArmStep.X, -ArmStep.Y, 0.f) * Step, DotSize, Trail, E.bAdditive});
+                Out.Add({Tip - FVector(2.f * Spacing * Step, 0.f, 0.f), DotSize, Trail, E.bAdditive});
             }
         }
         break;
@@ -129,8 +134,8 @@ bool UParticleSystem::LoadRecipe(FAssetRecipe& Recipe)
         FAssetRecipe R = Recipe.Element("emitters", I);
         FParticleEmitter E;
         if (!R.Has("kind"))
-            R.Fail("kind", "is missing", "one of \"glow\", \"forcefield\", \"swirl\", \"chevrons\"");
-        E.Kind = static_cast<EParticleEmitterKind>(R.Choice("kind", {"glow", "forcefield", "swirl", "chevrons"}, 0));
+            R.Fail("kind", "is missing", "one of \"glow\", \"forcefield\", \"swirl\", \"arrows\"");
+        E.Kind = static_cast<EParticleEmitterKind>(R.Choice("kind", {"glow", "forcefield", "swirl", "arrows"}, 0));
         E.Color = R.Color("color", E.Color, true);
         E.SecondaryColor = R.Color("secondaryColor", E.Color, true);
         E.Size = R.Float("size", E.Size, 0.f, 1e5f);

@@ -18,7 +18,7 @@ enum class EParticleEmitterKind : uint8
     Glow,       // a soft disc that breathes: Size, pulse Rate; plus Count twinkles around it
     ForceField, // Count arcs of dots on a ring of Radius, turning at Speed degrees/s, pulsing at Rate
     Swirl,      // Count particles spiralling from Radius into the centre, Rate per second each arm
-    Chevrons,   // Count arrowheads of dots pointing +X, flowing from -Radius to +Radius at Speed units/s
+    Arrows,     // Count arrows of dots pointing +X, flowing from -Radius to +Radius at Speed units/s
 };
 
 struct FParticleEmitter
@@ -27,9 +27,9 @@ struct FParticleEmitter
     FLinearColor Color = FLinearColor::White;           // centre or main colour, linear RGB with alpha
     FLinearColor SecondaryColor = FLinearColor::White;  // edge or trailing colour
     float Size = 50.f;                                  // sprite diameter, world units
-    float Radius = 0.f;                                 // ring or spiral radius, world units
+    float Radius = 0.f;                                 // ring or spiral radius, or half an arrow's path, world units
     float Rate = 1.f;                                   // pulses or spawns per second
-    float Speed = 0.f;                                  // turn rate, degrees per second; chevrons: world units per second
+    float Speed = 0.f;                                  // turn rate, degrees per second; arrows: world units per second
     float Lifetime = 1.f;                               // seconds a swirl particle lives
     int32 Count = 0;                                    // twinkles, arcs or arms
     bool bAdditive = true;                              // light adds to what is behind

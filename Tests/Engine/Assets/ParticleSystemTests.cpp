@@ -1,4 +1,4 @@
-// The chevrons emitter: arrowheads that point along the component's +X and flow that way, so a
+// The arrows emitter: arrows that point along the component's +X and flow that way, so a
 // component turned towards something shows where.
 #include "Engine/Assets/ParticleSystem.h"
 
@@ -6,11 +6,11 @@
 
 namespace
 {
-TEST(ParticleSystemTest, ChevronsPointAlongXAndFlowThatWay)
+TEST(ParticleSystemTest, ArrowsPointAlongXAndFlowThatWay)
 {
     UParticleSystem* System = NewObject<UParticleSystem>(nullptr);
     FParticleEmitter Emitter;
-    Emitter.Kind = EParticleEmitterKind::Chevrons;
+    Emitter.Kind = EParticleEmitterKind::Arrows;
     Emitter.Size = 20.f;
     Emitter.Radius = 30.f;
     Emitter.Count = 1;
@@ -21,15 +21,15 @@ TEST(ParticleSystemTest, ChevronsPointAlongXAndFlowThatWay)
     System->Evaluate(1.f, Early);
     System->Evaluate(1.5f, Late);
     DestroyObject(System);
-    ASSERT_EQ(Early.Num(), 9) << "a tip and two arms of four dots";
+    ASSERT_EQ(Early.Num(), 13) << "a tip, two arms and a shaft of four dots each";
     const FVector Tip = Early[0].Location;
     float SideSum = 0.f;
     for (int32 I = 1; I < Early.Num(); ++I)
     {
-        EXPECT_LT(Early[I].Location.X, Tip.X) << "every arm dot trails the tip along X";
+        EXPECT_LT(Early[I].Location.X, Tip.X) << "every other dot trails the tip along X";
         SideSum += Early[I].Location.Y;
     }
-    EXPECT_NEAR(SideSum, 0.f, 1e-3f) << "the arms are mirrored about the X axis";
+    EXPECT_NEAR(SideSum, 0.f, 1e-3f) << "the arrow is mirrored about the X axis";
     EXPECT_NEAR(Late[0].Location.X - Tip.X, 10.f, 1e-3f) << "the arrowhead moves forward at its speed";
 }
 } // namespace
