@@ -15,8 +15,8 @@
 
 namespace
 {
-// At 1280 x 720 the 1920 x 1080 layout is scaled by 2/3: the button spans (33.3, 606.7) to
-// (113.3, 686.7).
+// At 1280 x 720 the 1920 x 1080 layout is scaled by 0.666: the button spans (33.3, 606.8) to
+// (113.2, 686.7).
 constexpr const char* OnTheButton = "mouse 73 646";
 
 class HudClickRun : public testing::Test
