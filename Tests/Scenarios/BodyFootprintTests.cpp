@@ -5,7 +5,7 @@
 // more than 48 of 255. The maps are written into the test's own content folder, beside the
 // shipped configuration and assets.
 #include "Engine/Platform/ImageFile.h"
-#include "Tests/Support/TestDirectory.h"
+#include "Tests/Support/GameRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-
-#ifndef SOLVANTA_TEST_EXECUTABLE
-#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
-#endif
 
 namespace
 {
@@ -40,14 +35,15 @@ void WriteBoardMap(const std::filesystem::path& MapsDir, const FBodyCase& Case)
         << Case.Body << " ] } } ] }\n";
 }
 
-// Draws Map offscreen with the test's content folder; the process's exit code.
-int DrawMap(const FTestDirectory& Dir, const std::string& Map, const std::string& Picture)
+// Draws Map offscreen from the test's content folder into Picture.
+GameRun::FProcessResult DrawMap(const FTestDirectory& Dir, const std::string& Map, const std::string& Picture)
 {
-    const std::string Command = "env SOLVANTA_CONTENT_DIR='" + Dir.Path("Content") + "' SDL_AUDIODRIVER=dummy timeout 30 '"
-        SOLVANTA_TEST_EXECUTABLE "' --offscreen --resolution 1280x720 --fixed-dt 0.016666 --seed 11 --level " + Map
-        + " --frames " + std::to_string(SettledFrame) + " --screenshot '" + Picture + "' >'" + Dir.Path(Map + ".log") + "' 2>&1";
-    const int Status = std::system(Command.c_str());
-    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    GameRun::FProcess Process;
+    Process.Arguments = {"--offscreen", "--resolution", "1280x720", "--fixed-dt", GameRun::FixedStepArgument(), "--seed", "11",
+        "--level", Map, "--screenshot", Picture};
+    Process.Frames = SettledFrame;
+    Process.ContentDir = Dir.Path("Content");
+    return GameRun::Run(Dir, Process);
 }
 
 int32 ClearlyDifferentPixels(const FImageRgba8& A, const FImageRgba8& B)
@@ -77,7 +73,7 @@ TEST(BodyFootprintTest, EveryKindOfBodyIsClearlyVisibleAtTheDefaultView)
         {"FootprintWormhole", R"({"Class": "/Game/Blueprints/Wormhole.Wormhole_C", "OrbitIndex": 2, "SliceIndex": 2})", 300},
     };
 
-    FTestDirectory Dir;
+    const FTestDirectory Dir;
     const std::filesystem::path Content = Dir.Root() / "Content";
     std::filesystem::create_directories(Content / "Maps");
     std::filesystem::create_directory_symlink(SOLVANTA_CONTENT_DIR "/Config", Content / "Config");
@@ -86,7 +82,8 @@ TEST(BodyFootprintTest, EveryKindOfBodyIsClearlyVisibleAtTheDefaultView)
     auto Draw = [&](const FBodyCase& Case, FImageRgba8& Image) {
         WriteBoardMap(Content / "Maps", Case);
         const std::string Picture = Dir.Path(std::string(Case.Map) + ".png");
-        ASSERT_EQ(DrawMap(Dir, Case.Map, Picture), 0) << "see " << Dir.Path(std::string(Case.Map) + ".log");
+        const GameRun::FProcessResult Run = DrawMap(Dir, Case.Map, Picture);
+        ASSERT_EQ(Run.ExitCode, 0) << Run.Describe();
         std::string Error;
         ASSERT_TRUE(LoadPngFile(Picture, Image, Error)) << Error;
         ASSERT_EQ(Image.Width, 1280);

@@ -97,6 +97,8 @@ FProcessResult Run(const FTestDirectory& Dir, const FProcess& Process)
     Argv.push_back(nullptr);
     // The child's environment is made here: between fork and exec only plain system calls are safe.
     std::vector<std::string> Environment{"SDL_AUDIODRIVER=dummy"};
+    if (!Process.ContentDir.empty())
+        Environment.push_back("SOLVANTA_CONTENT_DIR=" + Process.ContentDir);
     for (char** Each = environ; *Each; ++Each)
     {
         const std::string Entry = *Each;

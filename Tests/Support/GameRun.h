@@ -38,6 +38,7 @@ struct FProcess
     std::string ScriptName = "input.txt";        // the script's file name in that directory
     std::optional<int64> Frames;                 // --frames, unless Arguments has it; none: the script's last frame plus FrameMargin
     std::chrono::seconds WallLimit{120};         // killed after this long, whatever the build
+    std::string ContentDir;                      // the content folder it reads; empty: the one it was built with
 };
 
 struct FProcessResult
@@ -51,8 +52,8 @@ struct FProcessResult
     std::string Describe() const;
 };
 
-// Runs the executable with SDL's dummy audio and the content folder it was built with. Every
-// argument is passed as it is, with no shell in between.
+// Runs the executable with SDL's dummy audio and the content folder it was built with (or the
+// process's own). Every argument is passed as it is, with no shell in between.
 FProcessResult Run(const FTestDirectory& Dir, const FProcess& Process);
 
 // Runs the engine loop in this process on Options with Script as its input (written to the test's
