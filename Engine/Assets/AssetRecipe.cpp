@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetRecipe.h"
 
 #include "Engine/Assets/AssetRegistry.h"
+#include "Engine/Core/JsonText.h"
 
 #include <cmath>
 
@@ -8,23 +9,17 @@ using nlohmann::json;
 
 namespace
 {
-std::string ShowValue(const json& Value)
-{
-    std::string Text = Value.dump();
-    if (Text.size() > 80)
-        Text = Text.substr(0, 77) + "...";
-    return Text;
-}
+std::string ShowValue(const json& Value) { return DescribeJsonValue(Value, 80); }
 } // namespace
 
 FAssetRecipe::FAssetRecipe(std::string File, const json& Object, std::string PackageName, std::string FieldPrefix)
     : FileName(std::move(File)), Package(std::move(PackageName)), Json(&Object), Prefix(std::move(FieldPrefix)),
-      Error(std::make_shared<std::string>())
+      Error(std::make_shared<std::string>()), Spent(new int64[3]{0, 0, 0})
 {
 }
 
 FAssetRecipe::FAssetRecipe(const FAssetRecipe& Parent, const json& Object, std::string FieldPrefix)
-    : FileName(Parent.FileName), Package(Parent.Package), Json(&Object), Prefix(std::move(FieldPrefix)), Error(Parent.Error)
+    : FileName(Parent.FileName), Package(Parent.Package), Json(&Object), Prefix(std::move(FieldPrefix)), Error(Parent.Error), Spent(Parent.Spent)
 {
 }
 
@@ -50,6 +45,24 @@ const json* FAssetRecipe::Find(std::string_view Field)
 }
 
 const json* FAssetRecipe::Raw(std::string_view Field) { return Find(Field); }
+
+bool FAssetRecipe::Spend(std::string_view Field, EBudget Kind, int64 Amount)
+{
+    static const struct
+    {
+        int64 Budget;
+        const char* What;
+    } Budgets[] = {{PixelBudget, "pixels"}, {DrawingWorkBudget, "units of drawing work (pixels covered times shape cost)"},
+        {SampleBudget, "sound samples"}};
+    const auto& B = Budgets[size_t(Kind)];
+    int64& Used = Spent[size_t(Kind)];
+    Used = Amount > B.Budget || Used + Amount > B.Budget ? B.Budget + 1 : Used + Amount;
+    if (Used <= B.Budget)
+        return true;
+    Fail(Field, "asks for more than the " + std::to_string(B.Budget) + " " + B.What + " one recipe may make",
+        "smaller sizes, fewer frames, shapes or voices");
+    return false;
+}
 
 void FAssetRecipe::Fail(std::string_view Field, std::string_view Problem, std::string_view Expected)
 {
@@ -134,7 +147,7 @@ bool ReadNumbers(const json& V, size_t MinCount, size_t MaxCount, float* Out)
         return false;
     for (size_t I = 0; I < V.size(); ++I)
     {
-        if (!V[I].is_number() || !std::isfinite(V[I].get<double>()))
+        if (!V[I].is_number() || !std::isfinite(V[I].get<double>()) || std::fabs(V[I].get<double>()) > 1e30)
             return false;
         Out[I] = V[I].get<float>();
     }
@@ -148,7 +161,7 @@ FVector FAssetRecipe::Vector(std::string_view Field, const FVector& Default)
     if (!V)
         return Default;
     float N[3];
-    if (V->is_number())
+    if (V->is_number() && std::isfinite(V->get<double>()) && std::fabs(V->get<double>()) <= 1e30)
         return FVector(V->get<float>());
     if (!ReadNumbers(*V, 3, 3, N))
     {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Engine/Core/Containers.h"
+#include "Engine/Core/CoreTypes.h"
 #include "Engine/Core/Math/Color.h"
 #include "Engine/Core/Math/Vector.h"
 #include "Engine/Core/Math/Vector2D.h"
@@ -51,6 +52,17 @@ public:
     // Raw access for loaders with their own shapes of data (e.g. point lists).
     const nlohmann::json* Raw(std::string_view Field);
 
+    // One recipe's budget of what it may make, shared by its sub-objects (a flipbook's frames):
+    // pixels (one 4096 x 4096 texture's worth), drawing work (pixels times the shapes' cost over
+    // them, about a second of rasterising) and sound samples (ten minutes of 96 kHz stereo).
+    enum class EBudget : uint8 { Pixels, DrawingWork, Samples };
+    static constexpr int64 PixelBudget = int64(4096) * 4096;
+    static constexpr int64 DrawingWorkBudget = int64(1) << 27;
+    static constexpr int64 SampleBudget = int64(96000) * 2 * 600;
+    // Counts Amount against the budget; false, with the error naming Field, once the recipe asks
+    // for more than the whole budget.
+    bool Spend(std::string_view Field, EBudget Kind, int64 Amount);
+
     // Reports a problem with a field ("value ... is ..."); the first report wins.
     void Fail(std::string_view Field, std::string_view Problem, std::string_view Expected);
     // Reports every field of this object no read asked for (besides the ones in Ignored).
@@ -66,5 +78,6 @@ private:
     const nlohmann::json* Json;
     std::string Prefix;
     std::shared_ptr<std::string> Error;  // shared with child recipes
+    std::shared_ptr<int64[]> Spent;      // per EBudget, shared with child recipes
     std::set<std::string, std::less<>> Read;
 };

@@ -10,17 +10,29 @@
 #include "Engine/Assets/Sound.h"
 #include "Engine/Assets/StaticMesh.h"
 #include "Engine/Assets/Texture2D.h"
+#include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Object/Reflection.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
 namespace
 {
+std::vector<std::string>& ReportedErrors()
+{
+    static std::vector<std::string> Errors;
+    return Errors;
+}
+
 void ReportAssetError(std::string Text)
 {
+    if (ReportedErrors().size() < 100)
+        ReportedErrors().push_back(Text);
     ScriptMessages().Error(std::move(Text));
 }
 
@@ -63,6 +75,8 @@ FAssetRegistry& FAssetRegistry::Get()
     static FAssetRegistry Instance; // assets live for the whole run, across engine instances
     return Instance;
 }
+
+std::vector<std::string> FAssetRegistry::TakeReportedErrors() { return std::exchange(ReportedErrors(), {}); }
 
 std::string FAssetRegistry::GetContentDirectory() { return FPaths::ContentDir(); }
 
@@ -182,18 +196,17 @@ UObject* FAssetRegistry::Load(std::string_view ObjectPath)
 UObject* FAssetRegistry::LoadRecipe(const std::string& PackageName)
 {
     const std::string File = RecipeFileFor(PackageName);
-    std::ifstream Stream(File);
-    if (!Stream)
+    std::string Text, Why;
+    if (!ReadRegularFile(File, MaxJsonTextBytes, Text, Why))
     {
-        ReportAssetError(File + ": no recipe for the asset \"" + PackageName + "\"");
+        ReportAssetError(File + ": no recipe for the asset \"" + PackageName + "\"" + (Why.starts_with("cannot be read") ? "" : " (it " + Why + ")"));
         return nullptr;
     }
-    std::stringstream Text;
-    Text << Stream.rdbuf();
-    nlohmann::json Json = nlohmann::json::parse(Text.str(), nullptr, false);
-    if (Json.is_discarded() || !Json.is_object())
+    nlohmann::json Json;
+    std::string ParseError;
+    if (!ParseJsonText(Text, Json, ParseError) || !Json.is_object())
     {
-        ReportAssetError(File + ": not a JSON object (check brackets, commas and quotes)");
+        ReportAssetError(File + ": not a JSON object (check brackets, commas and quotes)" + (ParseError.empty() ? "" : ": " + ParseError));
         return nullptr;
     }
     FAssetRecipe Recipe(File, Json, PackageName);

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 #include <string_view>
 
 class UObject;
@@ -82,6 +83,9 @@ public:
     static std::string ValidatePath(std::string_view ObjectPath, std::string& OutError);
     // The recipe file of a package name, under GetContentDirectory()/Assets.
     static std::string RecipeFileFor(std::string_view PackageName);
+    // The recipe errors reported (to the script messages) since the last call, oldest first: the
+    // engine loop turns them into a refused start or travel and a failed run.
+    static std::vector<std::string> TakeReportedErrors();
 
     int32 NumLoaded() const { return static_cast<int32>(Loaded.size()); }
 

@@ -3,7 +3,10 @@
 #include "Engine/Assets/AssetRecipe.h"
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Assets/SoundSynthesis.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Object/Reflection.h"
+
+#include <algorithm>
 
 BEGIN_ENGINE_CLASS(USoundBase, "SoundBase", "/Script/Engine", CLASS_Abstract)
     UPROP(Duration, CPF_GroupClassDefault)
@@ -29,7 +32,7 @@ bool ReadPitch(FAssetRecipe& Recipe, const nlohmann::json& Value, std::string_vi
     }
     else if (Value.is_string() && ParsePitchName(Value.get<std::string>(), Out))
         return true;
-    Recipe.Fail(Field, "pitch " + Value.dump() + " is not a note", "a MIDI number 0..127 or a name such as \"C4\", \"F#3\", \"Bb2\"");
+    Recipe.Fail(Field, "pitch " + DescribeJsonValue(Value, 80) + " is not a note", "a MIDI number 0..127 or a name such as \"C4\", \"F#3\", \"Bb2\"");
     return false;
 }
 
@@ -49,7 +52,7 @@ void ReadNotes(FAssetRecipe& Recipe, TArray<FSynthNote>& Out)
         if (!N.is_array() || N.size() < 3 || N.size() > 4 || !N[0].is_number() || !N[1].is_number()
             || N[0].get<float>() < 0.f || N[1].get<float>() <= 0.f || (N.size() == 4 && !N[3].is_number()))
         {
-            Recipe.Fail(Field, "value " + N.dump().substr(0, 80) + " is not a note",
+            Recipe.Fail(Field, "value " + DescribeJsonValue(N, 80) + " is not a note",
                 "[start beat >= 0, length in beats > 0, pitch or [pitches], velocity 0..1 (optional)]");
             return;
         }
@@ -118,6 +121,13 @@ bool USoundWave::LoadRecipe(FAssetRecipe& Recipe)
         R.CheckNoUnknownFields();
         Score.Voices.Add(std::move(Voice));
     }
+    // Every note is synthesised for its length and release at every pitch: count that work.
+    double Synthesised = double(Score.SampleRate) * Score.NumChannels * Score.Duration;
+    for (const FSynthVoice& Voice : Score.Voices)
+        for (const FSynthNote& Note : Voice.Notes)
+            Synthesised += double(Note.Pitches.Num()) * Score.SampleRate
+                * std::min(double(Score.Duration), Note.LengthBeats * 60.0 / Score.Tempo + Voice.Release);
+    Recipe.Spend("voices", FAssetRecipe::EBudget::Samples, static_cast<int64>(std::min(Synthesised, 1e15)));
     if (!Recipe.Ok())
         return false;
     SampleRate = Score.SampleRate;

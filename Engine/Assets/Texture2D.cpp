@@ -21,6 +21,8 @@ bool UTexture2D::LoadRecipe(FAssetRecipe& Recipe)
     const FLinearColor Background = Recipe.Color("background", FLinearColor::Transparent);
     TArray<FDrawingShape> Shapes;
     ReadDrawing(Recipe, Shapes);
+    Recipe.Spend("width", FAssetRecipe::EBudget::Pixels, int64(Width) * Height);
+    Recipe.Spend("shapes", FAssetRecipe::EBudget::DrawingWork, DrawingWork(Shapes, Width, Height));
     if (!Recipe.Ok())
         return false;
     RasteriseDrawing(Shapes, Width, Height, Background, Pixels);

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetRecipe.h"
 #include "Engine/Assets/StrokeFont.h"
+#include "Engine/Core/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,7 @@ bool ReadPoints(FAssetRecipe& Recipe, std::string_view Field, size_t MinCount, T
             Out.Add(FVector2D(P[0].get<float>(), P[1].get<float>()));
     }
     if (!bOk)
-        Recipe.Fail(Field, V ? "value " + V->dump().substr(0, 80) + " is not a list of points" : "is missing",
+        Recipe.Fail(Field, V ? "value " + DescribeJsonValue(*V, 80) + " is not a list of points" : "is missing",
             "at least " + std::to_string(MinCount) + " points [[x, y], ...]");
     return bOk;
 }
@@ -317,4 +318,26 @@ void RasteriseDrawing(const TArray<FDrawingShape>& Shapes, int32 Width, int32 He
         const float Inv = P.A > 1e-6f ? 1.f / P.A : 0.f;
         OutPixels[I] = FColor{ToByte(P.R * Inv), ToByte(P.G * Inv), ToByte(P.B * Inv), ToByte(P.A)};
     }
+}
+
+int64 DrawingWork(const TArray<FDrawingShape>& Shapes, int32 Width, int32 Height)
+{
+    int64 Work = 0;
+    for (const FDrawingShape& Shape : Shapes)
+    {
+        float MinX, MinY, MaxX, MaxY;
+        ShapeBounds(Shape, MinX, MinY, MaxX, MaxY);
+        const double X0 = std::max(0.0, std::floor(double(MinX) - 1.0)), Y0 = std::max(0.0, std::floor(double(MinY) - 1.0));
+        const double X1 = std::min(double(Width) - 1.0, std::ceil(double(MaxX) + 1.0));
+        const double Y1 = std::min(double(Height) - 1.0, std::ceil(double(MaxY) + 1.0));
+        if (!(X1 >= X0 && Y1 >= Y0))
+            continue;
+        int64 Cost = 1 + int64(Shape.Points.Num());
+        for (const TArray<FVector2D>& Line : Shape.Polylines)
+            Cost += Line.Num();
+        Work += int64((X1 - X0 + 1.0) * (Y1 - Y0 + 1.0)) * Cost;
+        if (Work > (int64(1) << 40))
+            break; // far past any budget
+    }
+    return Work;
 }

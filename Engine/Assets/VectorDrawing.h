@@ -39,6 +39,10 @@ struct FDrawingShape
 // "text"); false with the recipe's error set when a shape is malformed.
 bool ReadDrawing(FAssetRecipe& Recipe, TArray<FDrawingShape>& OutShapes);
 
+// What rasterising Shapes costs: the pixels each shape's bounds cover, times its points or
+// segments, for FAssetRecipe's drawing-work budget.
+int64 DrawingWork(const TArray<FDrawingShape>& Shapes, int32 Width, int32 Height);
+
 // Paints Shapes over Background into Width * Height straight-alpha pixels, row 0 at the top.
 void RasteriseDrawing(const TArray<FDrawingShape>& Shapes, int32 Width, int32 Height, const FLinearColor& Background,
     TArray<FColor>& OutPixels);

@@ -1,5 +1,7 @@
 #include "Engine/Core/Messages.h"
 
+#include "Engine/Core/FileText.h"
+
 #include "Engine/Core/Containers.h"
 
 #include <chrono>
@@ -30,6 +32,10 @@ bool FLog::OpenFile(const std::string& Path)
 {
     if (File)
         std::fclose(File);
+    File = nullptr;
+    bWriteFailed = false;
+    if (!DescribeUnwritableFile(Path).empty())
+        return false;
     File = std::fopen(Path.c_str(), "w");
     return File != nullptr;
 }
@@ -38,8 +44,9 @@ void FLog::Write(std::string_view Category, std::string_view Text)
 {
     if (File)
     {
-        std::fprintf(File, "%.*s: %.*s\n", int(Category.size()), Category.data(), int(Text.size()), Text.data());
-        std::fflush(File);
+        if (std::fprintf(File, "%.*s: %.*s\n", int(Category.size()), Category.data(), int(Text.size()), Text.data()) < 0
+            || std::fflush(File) != 0)
+            bWriteFailed = true;
     }
     if (bEchoToStderr)
         std::fprintf(stderr, "%.*s: %.*s\n", int(Category.size()), Category.data(), int(Text.size()), Text.data());
@@ -54,6 +61,11 @@ FLog::~FLog()
 void FScriptMessages::Add(FScriptMessage Message)
 {
     Message.Frame = CurrentFrame;
+    if (Messages.size() >= MaxKept)
+    {
+        Messages.erase(Messages.begin());
+        ++NumDropped;
+    }
     Messages.push_back(std::move(Message));
 }
 

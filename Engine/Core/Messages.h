@@ -43,7 +43,10 @@ class FLog
 {
 public:
     // Opens (truncating) a log file in addition to standard error; false when it cannot be opened.
+    // Only a regular file (or a new one) is opened.
     bool OpenFile(const std::string& Path);
+    // True once a write to the log file failed (a full disk): the run reports it and fails.
+    bool HasWriteFailed() const { return bWriteFailed; }
     void SetEchoToStderr(bool bEcho) { bEchoToStderr = bEcho; }
     void Write(std::string_view Category, std::string_view Text);
     ~FLog();
@@ -51,6 +54,7 @@ public:
 private:
     std::FILE* File = nullptr;
     bool bEchoToStderr = false;
+    bool bWriteFailed = false;
 };
 
 class FScriptMessages
@@ -63,7 +67,15 @@ public:
     const std::vector<FScriptMessage>& All() const { return Messages; }
     int32 Count(EScriptMessageKind Kind, std::string_view Text) const;
     int32 Count(EScriptMessageKind Kind) const;
-    void Clear() { Messages.clear(); }
+    void Clear()
+    {
+        Messages.clear();
+        NumDropped = 0;
+    }
+    // The history keeps the most recent MaxKept messages; older ones are dropped and counted, so
+    // a long run's history (and dump) stays bounded.
+    static constexpr size_t MaxKept = 1000;
+    int64 GetNumDropped() const { return NumDropped; }
 
     // Ages the on-screen prints by DeltaSeconds; expired prints stay in All() but leave the screen.
     void TickScreen(float DeltaSeconds);
@@ -74,6 +86,7 @@ public:
 private:
     void Add(FScriptMessage Message);
     std::vector<FScriptMessage> Messages;
+    int64 NumDropped = 0;
 };
 
 // The engine random source: integers 0..32767, time-seeded unless seeded explicitly.

@@ -1,9 +1,11 @@
 #include "Engine/Launch/EngineLoop.h"
 
+#include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameModeBase.h"
 #include "Engine/Launch/MapLoader.h"
+#include "Engine/Core/FileText.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Launch/StateDump.h"
 #include "Engine/Object/ClassRegistry.h"
@@ -22,6 +24,15 @@ namespace
 {
 constexpr double MaxRealDeltaSeconds = 0.1;   // a stall (debugger, slow disk) must not fling the simulation
 constexpr double FirstFrameSeconds = 1.0 / 60.0;
+
+// The asset recipes refused since the last look, as one line; empty when there were none.
+std::string TakeAssetErrors()
+{
+    const std::vector<std::string> Errors = FAssetRegistry::TakeReportedErrors();
+    if (Errors.empty())
+        return {};
+    return Errors.front() + (Errors.size() > 1 ? " (and " + std::to_string(Errors.size() - 1) + " more refused recipes)" : "");
+}
 
 EPlatformMode ToPlatformMode(ELaunchDisplay Display)
 {
@@ -53,19 +64,38 @@ bool FEngineLoop::Init(std::string& OutError)
 {
     if (!Options.LogFile.empty() && !EngineLog().OpenFile(Options.LogFile))
     {
-        OutError = Options.LogFile + ": cannot open the log file";
+        const std::string Why = DescribeUnwritableFile(Options.LogFile);
+        OutError = Options.LogFile + ": cannot open the log file" + (Why.empty() ? "" : " (it " + Why + ")");
         return false;
     }
     if (Options.Seed)
         EngineRandom().Seed(*Options.Seed);
 
-    // Game classes register from static initialisers; they exist only once this has run.
-    FClassRegistry::Get().ProcessDeferredRegistrations();
-    FModuleManager::Get().StartupModules();
+    FAssetRegistry::TakeReportedErrors(); // what an earlier run of this process refused is not this run's
 
+    // The configuration is read and checked before any class is made: class constructors read the
+    // collision channels, and a bad file must be refused here, not stop the process in one of them.
     if (!FGameConfig::LoadFile(FGameConfig::ProjectFilePath(), Config, OutError))
         return false;
+    // The project's channels are read once per process and then held (FCollisionConfig::Get), as
+    // the classes built from them are made once per process too.
     if (!FCollisionConfig::LoadProject(OutError))
+        return false;
+
+    // Game classes register from static initialisers; they exist only once this has run.
+    FCollisionConfig::BeginCollectingMissingChannels();
+    FClassRegistry::Get().ProcessDeferredRegistrations();
+    FModuleManager::Get().StartupModules();
+    if (const std::vector<std::string> Missing = FCollisionConfig::EndCollectingMissingChannels(); !Missing.empty())
+    {
+        std::string Names;
+        for (const std::string& Name : Missing)
+            Names += (Names.empty() ? "\"" : ", \"") + Name + "\"";
+        OutError = FCollisionConfig::ProjectFilePath() + ": channels: the game's classes use " + Names
+            + ", which the file does not name";
+        return false;
+    }
+    if (OutError = TakeAssetErrors(); !OutError.empty())
         return false;
     if (!Options.InputFile.empty() && !Script.LoadFile(Options.InputFile, OutError))
         return false;
@@ -94,6 +124,12 @@ bool FEngineLoop::Init(std::string& OutError)
     World = FMapLoader::LoadMap(FirstLevel, Config, GameInstance.Get(), OutError, EMapLoadPlay::Deferred);
     if (!World)
         return false;
+    if (OutError = TakeAssetErrors(); !OutError.empty())
+    {
+        UWorld::DestroyWorld(World, EEndPlayReason::Quit);
+        World = nullptr;
+        return false;
+    }
     Audio->Attach(World);
     GameInstance->CurrentWorld = World;
     WriteViewportState();
@@ -251,6 +287,11 @@ bool FEngineLoop::TravelTo(const std::string& MapName)
     // The next level is built before the current one ends, so a refused level leaves the
     // player where they were instead of in no level at all.
     UWorld* NextWorld = FMapLoader::LoadMap(MapName, Config, GameInstance.Get(), Error, EMapLoadPlay::Deferred);
+    if (NextWorld && !(Error = TakeAssetErrors()).empty())
+    {
+        UWorld::DestroyWorld(NextWorld, EEndPlayReason::Quit);
+        NextWorld = nullptr;
+    }
     if (!NextWorld)
     {
         ReportError("travel refused, staying in '" + World->GetMapName().ToString() + "': " + Error);
@@ -325,6 +366,13 @@ bool FEngineLoop::Tick()
             Screenshots.push_back(Event->File);
     Draw(Screenshots);
 
+    // A recipe refused while the level plays (an asset made on first use) fails the run.
+    if (const std::string AssetError = TakeAssetErrors(); !AssetError.empty())
+    {
+        ReportError(AssetError);
+        bFailed = true;
+    }
+
     ++Frame;
     return !bQuitRequested && !(Options.MaxFrames && Frame >= *Options.MaxFrames);
 }
@@ -378,6 +426,16 @@ int FEngineLoop::Shutdown()
     Audio.reset();
     Renderer.reset();
     Platform.reset();
+    if (const std::string AssetError = TakeAssetErrors(); !AssetError.empty())
+    {
+        ReportError(AssetError);
+        bFailed = true;
+    }
+    if (EngineLog().HasWriteFailed())
+    {
+        std::fprintf(stderr, "Solvanta: %s: writing the log file failed\n", Options.LogFile.c_str());
+        bFailed = true;
+    }
     return bFailed ? 1 : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "Engine/Launch/GameConfig.h"
 
+#include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameModeBase.h"
@@ -8,8 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 using nlohmann::json;
 
@@ -28,10 +28,11 @@ UClass* ResolveWithFallback(const std::string& ClassName, UClass* Base, const st
 
 bool FGameConfig::Parse(const std::string& Text, const std::string& SourceName, FGameConfig& Out, std::string& OutError)
 {
-    json Root = json::parse(Text, nullptr, false);
-    if (Root.is_discarded())
+    json Root;
+    std::string ParseError;
+    if (!ParseJsonText(Text, Root, ParseError))
     {
-        OutError = SourceName + ": not valid JSON";
+        OutError = SourceName + ": " + ParseError;
         return false;
     }
     if (!Root.is_object())
@@ -40,10 +41,13 @@ bool FGameConfig::Parse(const std::string& Text, const std::string& SourceName, 
         return false;
     }
     FGameConfig Config;
-    for (const auto& [Key, Value] : Root.items())
+    for (const auto& Item : Root.items())
     {
+        // Named, not a structured binding: clang 14 does not let a lambda capture one.
+        const std::string& Key = Item.key();
+        const json& Value = Item.value();
         auto Fail = [&](const std::string& Why) {
-            OutError = SourceName + ": field '" + Key + "': " + Why + ", got " + Value.dump();
+            OutError = SourceName + ": field '" + Key + "': " + Why + ", got " + DescribeJsonValue(Value);
             return false;
         };
         if (Key == "gameInstanceClass" || Key == "defaultGameMode" || Key == "startMap")
@@ -69,7 +73,7 @@ bool FGameConfig::Parse(const std::string& Text, const std::string& SourceName, 
                 if (!FPaths::IsValidMapName(Map) || !Mode.is_string() || Mode.get<std::string>().empty())
                 {
                     OutError = SourceName + ": field 'mapGameModes." + Map + "': expected a level name and a class name, got "
-                        + Mode.dump();
+                        + DescribeJsonValue(Mode);
                     return false;
                 }
                 Config.MapGameModes[Map] = Mode.get<std::string>();
@@ -84,15 +88,13 @@ bool FGameConfig::Parse(const std::string& Text, const std::string& SourceName, 
 
 bool FGameConfig::LoadFile(const std::string& Path, FGameConfig& Out, std::string& OutError)
 {
-    std::ifstream File(Path, std::ios::binary);
-    if (!File)
+    std::string Text, Why;
+    if (!ReadRegularFile(Path, MaxJsonTextBytes, Text, Why))
     {
-        OutError = Path + ": cannot open the game configuration";
+        OutError = Path + ": cannot open the game configuration (the file " + Why + ")";
         return false;
     }
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return Parse(Buffer.str(), Path, Out, OutError);
+    return Parse(Text, Path, Out, OutError);
 }
 
 std::string FGameConfig::ProjectFilePath() { return FPaths::ConfigDir() + "/Game.json"; }

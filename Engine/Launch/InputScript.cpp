@@ -1,5 +1,7 @@
 #include "Engine/Launch/InputScript.h"
 
+#include "Engine/Core/FileText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -157,15 +159,15 @@ bool FInputScript::Parse(const std::string& Text, const std::string& SourceName,
 
 bool FInputScript::LoadFile(const std::string& Path, std::string& OutError)
 {
-    std::ifstream File(Path, std::ios::binary);
-    if (!File)
+    // 16 MiB: a script of a million events; a device or FIFO given by mistake is refused unread.
+    constexpr size_t MaxScriptBytes = size_t(16) << 20;
+    std::string Text, Why;
+    if (!ReadRegularFile(Path, MaxScriptBytes, Text, Why))
     {
-        OutError = Path + ": cannot open the input script";
+        OutError = Path + ": cannot open the input script (the file " + Why + ")";
         return false;
     }
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return Parse(Buffer.str(), Path, OutError);
+    return Parse(Text, Path, OutError);
 }
 
 std::vector<const FInputScriptEvent*> FInputScript::EventsAt(int64 Frame) const

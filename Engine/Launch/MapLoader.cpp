@@ -1,6 +1,8 @@
 #include "Engine/Launch/MapLoader.h"
 
 #include "Engine/Assets/AssetRegistry.h"
+#include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/World/SceneComponent.h"
 #include "Engine/Framework/GameInstance.h"
@@ -13,15 +15,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cmath>
 #include <set>
-#include <sstream>
 #include <vector>
 
 using nlohmann::json;
 
 namespace
 {
+// Limits of a level file (README, "Level format"): far beyond what any shipped level uses.
+constexpr size_t MaxPlacedActors = 10000;
+constexpr double MaxLocation = 1e7;  // world units from the origin, per axis
+constexpr double MaxRotation = 1e6;  // degrees
+constexpr double MaxScale = 1e4;
+
 struct FPlacedActor
 {
     const json* Entry = nullptr;
@@ -43,13 +50,20 @@ public:
         return false;
     }
 
-    bool ReadVector(const json& Entry, const char* Field, const std::string& Actor, FVector& Out)
+    bool ReadVector(const json& Entry, const char* Field, const std::string& Actor, double Limit, FVector& Out)
     {
         if (!Entry.contains(Field))
             return true;
         const json& Value = Entry[Field];
         if (!Value.is_array() || Value.size() != 3 || !Value[0].is_number() || !Value[1].is_number() || !Value[2].is_number())
             return Fail("actor '" + Actor + "': field '" + Field + "': expected an array of 3 numbers, got " + DescribeJson(Value));
+        for (size_t I = 0; I < 3; ++I)
+        {
+            const double Number = Value[I].get<double>();
+            if (!std::isfinite(Number) || std::fabs(Number) > Limit)
+                return Fail("actor '" + Actor + "': field '" + Field + "': expected numbers from -" + std::to_string(int64(Limit)) + " to "
+                    + std::to_string(int64(Limit)) + ", got " + DescribeJson(Value));
+        }
         Out = FVector(Value[0].get<float>(), Value[1].get<float>(), Value[2].get<float>());
         return true;
     }
@@ -61,6 +75,9 @@ public:
         const json& Actors = Root["actors"];
         if (!Actors.is_array())
             return Fail("field 'actors': expected an array of actors, got " + DescribeJson(Actors));
+        if (Actors.size() > MaxPlacedActors)
+            return Fail("field 'actors': " + std::to_string(Actors.size()) + " actors, more than the " + std::to_string(MaxPlacedActors)
+                + " a level may place");
         std::set<FName> Names;
         for (size_t I = 0; I < Actors.size(); ++I)
         {
@@ -95,8 +112,8 @@ public:
                 return Fail("actor '" + Actor + "': field 'class': '" + ClassName + "' cannot be placed in a map");
 
             FVector Location = FVector::ZeroVector, Rotation = FVector::ZeroVector, Scale = FVector::OneVector;
-            if (!ReadVector(Entry, "location", Actor, Location) || !ReadVector(Entry, "rotation", Actor, Rotation)
-                || !ReadVector(Entry, "scale", Actor, Scale))
+            if (!ReadVector(Entry, "location", Actor, MaxLocation, Location) || !ReadVector(Entry, "rotation", Actor, MaxRotation, Rotation)
+                || !ReadVector(Entry, "scale", Actor, MaxScale, Scale))
                 return false;
             Placed.Transform = FTransform(FRotator(Rotation.X, Rotation.Y, Rotation.Z), Location, Scale);
 
@@ -159,6 +176,22 @@ public:
         return true;
     }
 
+    // The placed actors' own checks of their values, and the budget of actors the level makes.
+    bool CheckPlacedValues()
+    {
+        int64 Planned = int64(Placed_.size());
+        for (const FPlacedActor& Placed : Placed_)
+        {
+            std::string Why;
+            if (!Placed.Actor->CheckPlacedValues(Why, Planned))
+                return Fail("actor '" + Placed.Name + "': " + Why);
+            if (Planned > MaxActorsPerMap)
+                return Fail("actor '" + Placed.Name + "': the level would make " + std::to_string(Planned) + " actors, more than the "
+                    + std::to_string(MaxActorsPerMap) + " a level may make (fewer rings, slices or bodies, or a smaller OrbitMargin)");
+        }
+        return true;
+    }
+
     std::vector<FPlacedActor> Placed_;
 
 private:
@@ -166,24 +199,6 @@ private:
     std::string& Error;
 };
 
-std::string DescribeParseError(const json::parse_error& E, const std::string& Text)
-{
-    size_t Line = 1, Column = 1;
-    for (size_t I = 0; I + 1 < E.byte && I < Text.size(); ++I)
-    {
-        if (Text[I] == '\n')
-        {
-            ++Line;
-            Column = 1;
-        }
-        else
-            ++Column;
-    }
-    std::string What = E.what();
-    if (const size_t Colon = What.rfind(": "); Colon != std::string::npos)
-        What = What.substr(Colon + 2);
-    return "line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": not valid JSON (" + What + ")";
-}
 } // namespace
 
 UWorld* FMapLoader::LoadMap(const std::string& MapName, const FGameConfig& Config, UGameInstance* GameInstance,
@@ -195,15 +210,14 @@ UWorld* FMapLoader::LoadMap(const std::string& MapName, const FGameConfig& Confi
         OutError = "level '" + MapName + "': " + FPaths::DescribeBadMapName(MapName);
         return nullptr;
     }
-    std::ifstream File(*Path, std::ios::binary);
-    if (!File)
+    std::string Text, Why;
+    if (!ReadRegularFile(*Path, MaxJsonTextBytes, Text, Why))
     {
-        OutError = "level '" + MapName + "': no such level (" + *Path + " cannot be read)";
+        OutError = Why.starts_with("cannot be read") ? "level '" + MapName + "': no such level (" + *Path + " cannot be read)"
+                                                     : *Path + ": " + Why;
         return nullptr;
     }
-    std::stringstream Buffer;
-    Buffer << File.rdbuf();
-    return LoadMapFromText(Buffer.str(), *Path, MapName, Config, GameInstance, OutError, Play);
+    return LoadMapFromText(Text, *Path, MapName, Config, GameInstance, OutError, Play);
 }
 
 UWorld* FMapLoader::LoadMapFromText(const std::string& Text, const std::string& SourceName, const std::string& MapName,
@@ -211,13 +225,10 @@ UWorld* FMapLoader::LoadMapFromText(const std::string& Text, const std::string& 
 {
     FMapBuild Build(SourceName, OutError);
     json Root;
-    try
+    std::string ParseError;
+    if (!ParseJsonText(Text, Root, ParseError))
     {
-        Root = json::parse(Text);
-    }
-    catch (const json::parse_error& E)
-    {
-        Build.Fail(DescribeParseError(E, Text));
+        Build.Fail(ParseError);
         return nullptr;
     }
     if (!Root.is_object())
@@ -274,6 +285,8 @@ UWorld* FMapLoader::LoadMapFromText(const std::string& Text, const std::string& 
     for (FPlacedActor& Placed : Build.Placed_)
         if (!Build.SetProperties(Placed))
             return Refuse();
+    if (!Build.CheckPlacedValues())
+        return Refuse();
     for (FPlacedActor& Placed : Build.Placed_)
         World->FinishSpawningActor(Placed.Actor, Placed.Transform);
     for (FPlacedActor& Placed : Build.Placed_)

@@ -28,6 +28,11 @@ enum class EMapLoadPlay : uint8
     Deferred,  // the caller calls UWorld::BeginPlay: a travel first ends the old level's play
 };
 
+// Every actor a level may make: placed ones and those they spawn when play begins (rings, bodies,
+// markers). 50,000 is a hundred times the largest shipped level, leaves room for boards of 24 rings
+// of 96 slices with hundreds of bodies, and keeps a level well under a gigabyte.
+inline constexpr int64 MaxActorsPerMap = 50000;
+
 class FMapLoader
 {
 public:

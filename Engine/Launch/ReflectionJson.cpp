@@ -1,5 +1,6 @@
 #include "Engine/Launch/ReflectionJson.h"
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Input/Keys.h"
 
 #include <cmath>
@@ -17,13 +18,7 @@ json NumberJson(float Value)
 }
 } // namespace
 
-std::string DescribeJson(const json& Json)
-{
-    std::string Text = Json.dump();
-    if (Text.size() > 60)
-        Text = Text.substr(0, 57) + "...";
-    return Text;
-}
+std::string DescribeJson(const json& Json) { return DescribeJsonValue(Json, 60); }
 
 json ValueToJson(const FType* Type, const void* Value)
 {

@@ -1,5 +1,7 @@
 #include "Engine/Launch/StateDump.h"
 
+#include "Engine/Core/FileText.h"
+
 #include "Engine/Assets/Sound.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/GameModeBase.h"
@@ -117,19 +119,27 @@ json BuildStateDump(UWorld* World, const FStateDumpInfo& Info)
     Dump["actors"] = std::move(Actors);
     Dump["viewport"] = World ? ViewportJson(World) : json::array();
     Dump["messages"] = MessagesJson();
+    if (const int64 Dropped = ScriptMessages().GetNumDropped(); Dropped > 0)
+        Dump["messagesDropped"] = Dropped; // the oldest ones, beyond the history's bound
     Dump["sounds"] = World ? SoundsJson(World) : json::array();
     return Dump;
 }
 
 bool WriteStateDump(const std::string& Path, const json& Dump, std::string& OutError)
 {
+    if (const std::string Why = DescribeUnwritableFile(Path); !Why.empty())
+    {
+        OutError = Path + ": cannot write the state dump (it " + Why + ")";
+        return false;
+    }
     std::ofstream File(Path, std::ios::binary | std::ios::trunc);
     if (!File)
     {
         OutError = Path + ": cannot write the state dump";
         return false;
     }
-    File << Dump.dump(2) << "\n";
+    File << Dump.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+    File.close();
     if (!File)
     {
         OutError = Path + ": writing the state dump failed";

@@ -1,18 +1,22 @@
 #include "Engine/Physics/CollisionConfig.h"
 
 #include "Engine/Core/Assert.h"
+#include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Core/Paths.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <utility>
 
 
 namespace
 {
 const FCollisionConfig* GCurrentConfig = nullptr;
+bool GCollectMissingChannels = false;
+std::vector<std::string> GMissingChannels;
 
 const char* const SlotNames[] = {"GameTraceChannel1", "GameTraceChannel2", "GameTraceChannel3", "GameTraceChannel4",
     "GameTraceChannel5", "GameTraceChannel6", "GameTraceChannel7", "GameTraceChannel8"};
@@ -22,7 +26,7 @@ const char* const EngineChannelNames[] = {
     "WorldStatic", "WorldDynamic", "Pawn", "Visibility", "Camera", "PhysicsBody", "Vehicle", "Destructible"};
 static_assert(std::size(EngineChannelNames) == NumEngineCollisionChannels);
 
-std::string Quote(const nlohmann::json& Value) { return Value.dump(); }
+std::string Quote(const nlohmann::json& Value) { return DescribeJsonValue(Value, 80); }
 
 bool Fail(std::string& OutError, const std::string& Source, const std::string& Field, const std::string& Problem)
 {
@@ -53,14 +57,9 @@ FCollisionConfig::FCollisionConfig()
 bool FCollisionConfig::Parse(const std::string& Text, const std::string& Source, FCollisionConfig& Out, std::string& OutError)
 {
     nlohmann::json Root;
-    try
-    {
-        Root = nlohmann::json::parse(Text);
-    }
-    catch (const nlohmann::json::parse_error& Error)
-    {
-        return Fail(OutError, Source, "(file)", std::string("is not valid JSON: ") + Error.what());
-    }
+    std::string ParseError;
+    if (!ParseJsonText(Text, Root, ParseError))
+        return Fail(OutError, Source, "(file)", ParseError);
     if (!Root.is_object())
         return Fail(OutError, Source, "(file)", "must be a JSON object with \"channels\" and \"traceTypes\"");
     for (const auto& [Key, Value] : Root.items())
@@ -139,12 +138,10 @@ bool FCollisionConfig::Parse(const std::string& Text, const std::string& Source,
 
 bool FCollisionConfig::LoadFile(const std::string& Path, FCollisionConfig& Out, std::string& OutError)
 {
-    std::ifstream File(Path);
-    if (!File)
-        return Fail(OutError, Path, "(file)", "cannot be opened");
-    std::stringstream Text;
-    Text << File.rdbuf();
-    return Parse(Text.str(), Path, Out, OutError);
+    std::string Text, Why;
+    if (!ReadRegularFile(Path, MaxJsonTextBytes, Text, Why))
+        return Fail(OutError, Path, "(file)", Why.starts_with("cannot be read") ? "cannot be opened" : Why);
+    return Parse(Text, Path, Out, OutError);
 }
 
 std::string FCollisionConfig::ProjectFilePath() { return FPaths::ConfigDir() + "/Collision.json"; }
@@ -190,6 +187,28 @@ const FCollisionConfig& FCollisionConfig::Get()
     Project.Load();
     checkf(Project.bOk, Project.Error.c_str());
     return Project.Config;
+}
+
+void FCollisionConfig::BeginCollectingMissingChannels()
+{
+    GCollectMissingChannels = true;
+    GMissingChannels.clear();
+}
+
+std::vector<std::string> FCollisionConfig::EndCollectingMissingChannels()
+{
+    GCollectMissingChannels = false;
+    return std::exchange(GMissingChannels, {});
+}
+
+bool FCollisionConfig::NoteMissingChannel(FName Name)
+{
+    if (!GCollectMissingChannels)
+        return false;
+    const std::string Text = Name.ToString();
+    if (std::find(GMissingChannels.begin(), GMissingChannels.end(), Text) == GMissingChannels.end())
+        GMissingChannels.push_back(Text);
+    return true;
 }
 
 bool FCollisionConfig::FindChannel(FName Name, ECollisionChannel& OutChannel) const

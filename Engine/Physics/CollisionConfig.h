@@ -14,6 +14,7 @@
 #include "Engine/Physics/CollisionTypes.h"
 
 #include <optional>
+#include <vector>
 #include <string>
 
 class FCollisionConfig
@@ -43,6 +44,15 @@ public:
     bool FindChannel(FName Name, ECollisionChannel& OutChannel) const;
     ECollisionResponse GetDefaultResponse(ECollisionChannel Channel) const { return Channels[Channel].DefaultResponse; }
     bool GetTraceChannel(ETraceTypeQuery TraceType, ECollisionChannel& OutChannel) const;
+
+    // While a run starts, a channel name a class asks for (GetCollisionChannelByName) that the
+    // configuration lacks is collected instead of stopping the process inside a constructor; the
+    // engine loop then refuses the run with the file and the names. Outside that, it is a failed check.
+    static void BeginCollectingMissingChannels();
+    // The names collected since BeginCollectingMissingChannels (each once), and stops collecting.
+    static std::vector<std::string> EndCollectingMissingChannels();
+    // True (and the name noted) while collecting; false: the caller stops with its check.
+    static bool NoteMissingChannel(FName Name);
 
 private:
     friend class FScopedCollisionConfig;

@@ -75,7 +75,7 @@ bool TryGetCollisionChannelByName(FName Name, ECollisionChannel& OutChannel)
 ECollisionChannel GetCollisionChannelByName(FName Name)
 {
     ECollisionChannel Channel = ECC_WorldStatic;
-    if (!TryGetCollisionChannelByName(Name, Channel))
+    if (!TryGetCollisionChannelByName(Name, Channel) && !FCollisionConfig::NoteMissingChannel(Name))
     {
         const std::string Message = "no collision channel named \"" + Name.ToString() + "\" (engine channels, or those of " +
             FCollisionConfig::ProjectFilePath() + ")";

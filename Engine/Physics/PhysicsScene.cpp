@@ -290,20 +290,45 @@ struct FPhysicsScene::FImpl
 
     void SetOverlaps(int32 Index, const TArray<int32>& NewOverlaps)
     {
-        TArray<int32> Old = Bodies[Index].Overlaps;
-        for (int32 Other : Old)
-            if (!NewOverlaps.Contains(Other))
-            {
-                Bodies[Index].Overlaps.Remove(Other);
-                Bodies[Other].Overlaps.Remove(Index);
-                PairChanged(Index, Other, false);
-            }
+        // Marks instead of searching one list for each entry of the other: linear in both, however
+        // many bodies touch (a level may stack thousands of bodies in one slot). The order of the
+        // list and of the events is the same as before: kept ones in place, new ones appended.
+        const TArray<int32> Old = std::move(Bodies[Index].Overlaps);
+        Bodies[Index].Overlaps = TArray<int32>();
+        const uint32 InNew = NextStamp();
         for (int32 Other : NewOverlaps)
-            if (!Old.Contains(Other))
+            Bodies[Other].QueryStamp = InNew;
+        for (int32 Other : Old)
+        {
+            if (Bodies[Other].QueryStamp == InNew)
+            {
+                Bodies[Index].Overlaps.Add(Other);
+                continue;
+            }
+            RemoveOverlapEntry(Bodies[Other].Overlaps, Index);
+            PairChanged(Index, Other, false);
+        }
+        const uint32 InOld = NextStamp();
+        for (int32 Other : Old)
+            Bodies[Other].QueryStamp = InOld;
+        for (int32 Other : NewOverlaps)
+            if (Bodies[Other].QueryStamp != InOld)
             {
                 Bodies[Index].Overlaps.Add(Other);
                 Bodies[Other].Overlaps.Add(Index);
                 PairChanged(Index, Other, true);
+            }
+    }
+
+    // Removes Index from a body's list, keeping the order of the rest. The list ends with the most
+    // recent overlaps, which are the ones most often ended, so the search runs from the back.
+    static void RemoveOverlapEntry(TArray<int32>& List, int32 Index)
+    {
+        for (int32 I = List.Num() - 1; I >= 0; --I)
+            if (List[size_t(I)] == Index)
+            {
+                List.erase(List.begin() + I);
+                return;
             }
     }
 

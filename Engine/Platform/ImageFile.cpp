@@ -1,5 +1,8 @@
 #include "Engine/Platform/ImageFile.h"
 
+#include "Engine/Core/FileText.h"
+
+#include <sys/stat.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -46,11 +49,25 @@ bool SavePngFile(const std::string& Path, const FImageRgba8& Image, std::string&
         OutError = "Cannot save image '" + Path + "': " + SDL_GetError();
         return false;
     }
+    if (const std::string Why = DescribeUnwritableFile(Path); !Why.empty())
+    {
+        SDL_FreeSurface(Surface);
+        OutError = "Cannot save image '" + Path + "': it " + Why;
+        return false;
+    }
     const bool bSaved = IMG_SavePNG(Surface, Path.c_str()) == 0;
     SDL_FreeSurface(Surface);
     if (!bSaved)
     {
         OutError = "Cannot save image '" + Path + "': " + IMG_GetError();
+        return false;
     }
-    return bSaved;
+    // The PNG writer does not report every failed write; an empty or missing file is one.
+    struct stat Info{};
+    if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_size <= 0)
+    {
+        OutError = "Cannot save image '" + Path + "': the file was not written";
+        return false;
+    }
+    return true;
 }

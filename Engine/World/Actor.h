@@ -48,6 +48,12 @@ public:
     virtual void ReceiveEndPlay(EEndPlayReason EndPlayReason) {}
     virtual void ReceiveActorBeginOverlap(AActor* OtherActor) {}
 
+    // The map loader's check of the values a level file gave this placed actor, after they are set
+    // and before the actor finishes spawning. False with OutError ("property 'SliceAmount': expected
+    // ..., got 100000") refuses the level. InOutPlannedActors counts the actors the level will make
+    // when it begins play, for the loader's budget of actors per map.
+    virtual bool CheckPlacedValues(std::string& OutError, int64& InOutPlannedActors) const { return true; }
+
     // Location, rotation and scale are the root component's; (0,0,0), zero and one without one.
     FVector K2_GetActorLocation() const;
     FRotator K2_GetActorRotation() const;

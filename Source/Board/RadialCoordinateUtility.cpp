@@ -37,7 +37,7 @@ void RadialCoordinateUtility::GetPositionFromCoords(::Sun* Sun, int32 OrbitIndex
     const int32 Slices = bValid ? Sun->SliceAmount : 0;
     const float SliceAngle = UKismetMathLibrary::Divide_FloatFloat(360.f, static_cast<float>(Slices));
     const float Yaw = SliceAngle * static_cast<float>(SliceIndex);
-    const float Radius = Margin * static_cast<float>(OrbitIndex + 1);
+    const float Radius = Margin * (static_cast<float>(OrbitIndex) + 1.f);
     Position = Location + UKismetMathLibrary::GetForwardVector(FRotator(0.f, Yaw, 0.f)) * Radius;
 }
 

@@ -1,5 +1,8 @@
 #include "Source/Board/Sun.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Assets/Material.h"
 #include "Engine/Assets/ParticleSystem.h"
@@ -186,6 +189,63 @@ Sun::Sun()
     ParticleSystem->bCanEverAffectNavigation = false;
 }
 
+namespace
+{
+// Limits of a level's board; the shipped levels use at most 4 rings, 12 slices, 250 units and 14 bodies.
+constexpr int32 MaxOrbitAmount = 64;
+constexpr int32 MaxSliceAmount = 360;
+constexpr float MaxOrbitMargin = 100000.f;
+constexpr int32 MaxOrbiterData = 10000;
+constexpr int32 MaxSlotIndex = 100000; // slot indices may be negative (a quirk the levels keep), within this
+constexpr int32 MaxBodiesPerSlot = 8;   // bodies stacked in one slot all touch each other: keep that small
+} // namespace
+
+bool Sun::CheckPlacedValues(std::string& OutError, int64& InOutPlannedActors) const
+{
+    auto Refuse = [&](const std::string& Property, const std::string& Expected, const std::string& Got) {
+        OutError = "property '" + Property + "': expected " + Expected + ", got " + Got;
+        return false;
+    };
+    if (OrbitAmount < 0 || OrbitAmount > MaxOrbitAmount)
+        return Refuse("OrbitAmount", "a whole number from 0 to " + std::to_string(MaxOrbitAmount), std::to_string(OrbitAmount));
+    if (SliceAmount < 0 || SliceAmount > MaxSliceAmount)
+        return Refuse("SliceAmount", "a whole number from 0 to " + std::to_string(MaxSliceAmount), std::to_string(SliceAmount));
+    if (!(OrbitMargin >= 0.f && OrbitMargin <= MaxOrbitMargin))
+        return Refuse("OrbitMargin", "a number from 0 to " + std::to_string(int32(MaxOrbitMargin)), FormatString("%g", OrbitMargin));
+    if (OrbiterData.Num() > MaxOrbiterData)
+        return Refuse("OrbiterData", "at most " + std::to_string(MaxOrbiterData) + " bodies", std::to_string(OrbiterData.Num()) + " entries");
+    for (int32 I = 0; I < OrbiterData.Num(); ++I)
+    {
+        const ::OrbiterData& Entry = OrbiterData[I];
+        const std::pair<const char*, int32> Indices[] = {{"OrbitIndex", Entry.OrbitIndex}, {"SliceIndex", Entry.SliceIndex},
+            {"PartnerOrbitIndex", Entry.PartnerOrbitIndex}, {"PartnerSliceIndex", Entry.PartnerSliceIndex}};
+        for (const auto& [Field, Value] : Indices)
+            if (Value < -MaxSlotIndex || Value > MaxSlotIndex)
+                return Refuse("OrbiterData[" + std::to_string(I) + "]." + Field,
+                    "a slot index from -" + std::to_string(MaxSlotIndex) + " to " + std::to_string(MaxSlotIndex), std::to_string(Value));
+    }
+    std::unordered_map<int64, int32> PerSlot;
+    for (int32 I = 0; I < OrbiterData.Num(); ++I)
+    {
+        const ::OrbiterData& Entry = OrbiterData[I];
+        if (++PerSlot[int64(Entry.OrbitIndex) * 1000003 + Entry.SliceIndex] > MaxBodiesPerSlot)
+            return Refuse("OrbiterData[" + std::to_string(I) + "]", "at most " + std::to_string(MaxBodiesPerSlot) + " bodies in one slot",
+                "more in ring " + std::to_string(Entry.OrbitIndex) + ", slice " + std::to_string(Entry.SliceIndex));
+    }
+    // What begin play makes: a ring with its markers per orbit, a row of markers per slice, and
+    // each body (with up to two faces of its own).
+    const auto* RingDefaults = Cast<::Orbit>(::Orbit::StaticClass()->GetDefaultObject());
+    const double RingSpacing = RingDefaults && RingDefaults->ParticleSpawnerDistance > 0.f ? RingDefaults->ParticleSpawnerDistance : 50.0;
+    const double SliceSpacing = ParticleSpawnerDistance > 0.f ? ParticleSpawnerDistance : 80.0;
+    double Planned = 0.0;
+    for (int32 Ring = 1; Ring <= OrbitAmount; ++Ring)
+        Planned += 1.0 + 6.2832 * Ring * OrbitMargin / RingSpacing + 1.0;
+    Planned += SliceAmount * ((OrbitAmount * double(OrbitMargin) + 200.0 - 0.7 * OrbitMargin) / SliceSpacing + 1.0);
+    Planned += 3.0 * OrbiterData.Num();
+    InOutPlannedActors += static_cast<int64>(std::min(Planned, 1e15));
+    return true;
+}
+
 void Sun::ReceiveBeginPlay()
 {
     InstantiateOrbits();
@@ -198,7 +258,7 @@ void Sun::GetPositionFromCoordinates(const ::OrbiterData& Data, FVector& Positio
     const FVector Location = K2_GetActorLocation();
     const float SliceAngle = UKismetMathLibrary::Divide_FloatFloat(360.f, static_cast<float>(SliceAmount));
     const float Yaw = static_cast<float>(Data.SliceIndex) * SliceAngle;
-    const float Radius = static_cast<float>(Data.OrbitIndex + 1) * OrbitMargin;
+    const float Radius = (static_cast<float>(Data.OrbitIndex) + 1.f) * OrbitMargin;
     const FVector Direction = UKismetMathLibrary::GetForwardVector(FRotator(0.f, Yaw, 0.f));
     Position = FVector(Direction.X * Radius + Location.X, Direction.Y * Radius + Location.Y, Direction.Z * Radius + Location.Z);
 }

@@ -59,6 +59,9 @@ public:
     virtual void InpAxisKeyEvt_MouseWheelAxis_K2Node_InputAxisKeyEvent_0(float AxisValue);
     void ReceiveTick(float DeltaSeconds) override;
     void ReceiveBeginPlay() override;
+    // A level's board limits (README, "Level format"): rings, slices, spacing, body list and slot
+    // indices, and the rings, markers and bodies the board makes counted for the map's budget.
+    bool CheckPlacedValues(std::string& OutError, int64& InOutPlannedActors) const override;
     virtual void InpActEvt_SpaceBar_K2Node_InputKeyEvent_0(FKey Key);
     virtual void InstantiateOrbits();
     virtual void InstantiateOrbiters();

@@ -42,12 +42,13 @@ MagnetZone::MagnetZone()
 
 int32 MagnetZone::TargetSlice() const
 {
-    const int32 Sum = SliceIndex + PartnerSliceIndex;
+    // Summed wide: the indices come from the level file, and their sum must not overflow.
+    const int64 Sum = int64(SliceIndex) + int64(PartnerSliceIndex);
     const int32 Slices = IsValid(Sun) ? Sun->SliceAmount : 0;
     // One step of wrap, as the levels were built with it: +3 from the last slice lands on 0.
     if (PartnerSliceIndex > 0)
-        return Sum >= Slices ? 0 : Sum;
-    return Sum < 0 ? Slices - 1 : Sum;
+        return Sum >= Slices ? 0 : static_cast<int32>(Sum);
+    return Sum < 0 ? Slices - 1 : static_cast<int32>(Sum);
 }
 
 void MagnetZone::UpdateRotation()
