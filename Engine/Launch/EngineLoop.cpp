@@ -25,9 +25,27 @@ namespace
 constexpr double MaxRealDeltaSeconds = 0.1;   // a stall (debugger, slow disk) must not fling the simulation
 constexpr double FirstFrameSeconds = 1.0 / 60.0;
 
-// The asset recipes refused since the last look, as one line; empty when there were none.
-std::string TakeAssetErrors()
+// The channels classes asked for that Config/Collision.json lacks, as one line; empty when none.
+std::string TakeMissingChannels()
 {
+    const std::vector<std::string> Missing = FCollisionConfig::TakeMissingChannels();
+    if (Missing.empty())
+        return {};
+    std::string Names;
+    for (const std::string& Name : Missing)
+        Names += (Names.empty() ? "\"" : ", \"") + Name + "\"";
+    return FCollisionConfig::ProjectFilePath() + ": channels: the game's classes use " + Names + ", which the file does not name";
+}
+
+// What the content refused since the last look (channels, then asset recipes), as one line; empty
+// when nothing was.
+std::string TakeContentErrors()
+{
+    if (std::string Channels = TakeMissingChannels(); !Channels.empty())
+    {
+        FAssetRegistry::TakeReportedErrors();
+        return Channels;
+    }
     const std::vector<std::string> Errors = FAssetRegistry::TakeReportedErrors();
     if (Errors.empty())
         return {};
@@ -52,6 +70,7 @@ FEngineLoop::~FEngineLoop()
 {
     if (bInitialised)
         Shutdown();
+    FCollisionConfig::EndCollectingMissingChannels();
 }
 
 void FEngineLoop::ReportError(const std::string& Message)
@@ -86,16 +105,7 @@ bool FEngineLoop::Init(std::string& OutError)
     FCollisionConfig::BeginCollectingMissingChannels();
     FClassRegistry::Get().ProcessDeferredRegistrations();
     FModuleManager::Get().StartupModules();
-    if (const std::vector<std::string> Missing = FCollisionConfig::EndCollectingMissingChannels(); !Missing.empty())
-    {
-        std::string Names;
-        for (const std::string& Name : Missing)
-            Names += (Names.empty() ? "\"" : ", \"") + Name + "\"";
-        OutError = FCollisionConfig::ProjectFilePath() + ": channels: the game's classes use " + Names
-            + ", which the file does not name";
-        return false;
-    }
-    if (OutError = TakeAssetErrors(); !OutError.empty())
+    if (OutError = TakeContentErrors(); !OutError.empty())
         return false;
     if (!Options.InputFile.empty() && !Script.LoadFile(Options.InputFile, OutError))
         return false;
@@ -124,7 +134,7 @@ bool FEngineLoop::Init(std::string& OutError)
     World = FMapLoader::LoadMap(FirstLevel, Config, GameInstance.Get(), OutError, EMapLoadPlay::Deferred);
     if (!World)
         return false;
-    if (OutError = TakeAssetErrors(); !OutError.empty())
+    if (OutError = TakeContentErrors(); !OutError.empty())
     {
         UWorld::DestroyWorld(World, EEndPlayReason::Quit);
         World = nullptr;
@@ -287,7 +297,7 @@ bool FEngineLoop::TravelTo(const std::string& MapName)
     // The next level is built before the current one ends, so a refused level leaves the
     // player where they were instead of in no level at all.
     UWorld* NextWorld = FMapLoader::LoadMap(MapName, Config, GameInstance.Get(), Error, EMapLoadPlay::Deferred);
-    if (NextWorld && !(Error = TakeAssetErrors()).empty())
+    if (NextWorld && !(Error = TakeContentErrors()).empty())
     {
         UWorld::DestroyWorld(NextWorld, EEndPlayReason::Quit);
         NextWorld = nullptr;
@@ -367,7 +377,7 @@ bool FEngineLoop::Tick()
     Draw(Screenshots);
 
     // A recipe refused while the level plays (an asset made on first use) fails the run.
-    if (const std::string AssetError = TakeAssetErrors(); !AssetError.empty())
+    if (const std::string AssetError = TakeContentErrors(); !AssetError.empty())
     {
         ReportError(AssetError);
         bFailed = true;
@@ -426,7 +436,7 @@ int FEngineLoop::Shutdown()
     Audio.reset();
     Renderer.reset();
     Platform.reset();
-    if (const std::string AssetError = TakeAssetErrors(); !AssetError.empty())
+    if (const std::string AssetError = TakeContentErrors(); !AssetError.empty())
     {
         ReportError(AssetError);
         bFailed = true;

@@ -195,11 +195,13 @@ void FCollisionConfig::BeginCollectingMissingChannels()
     GMissingChannels.clear();
 }
 
-std::vector<std::string> FCollisionConfig::EndCollectingMissingChannels()
+void FCollisionConfig::EndCollectingMissingChannels()
 {
     GCollectMissingChannels = false;
-    return std::exchange(GMissingChannels, {});
+    GMissingChannels.clear();
 }
+
+std::vector<std::string> FCollisionConfig::TakeMissingChannels() { return std::exchange(GMissingChannels, {}); }
 
 bool FCollisionConfig::NoteMissingChannel(FName Name)
 {

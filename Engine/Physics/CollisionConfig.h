@@ -45,12 +45,14 @@ public:
     ECollisionResponse GetDefaultResponse(ECollisionChannel Channel) const { return Channels[Channel].DefaultResponse; }
     bool GetTraceChannel(ETraceTypeQuery TraceType, ECollisionChannel& OutChannel) const;
 
-    // While a run starts, a channel name a class asks for (GetCollisionChannelByName) that the
-    // configuration lacks is collected instead of stopping the process inside a constructor; the
-    // engine loop then refuses the run with the file and the names. Outside that, it is a failed check.
+    // While a run is on, a channel name a class asks for (GetCollisionChannelByName) that the
+    // configuration lacks is collected instead of stopping the process inside a constructor (the
+    // class gets WorldStatic meanwhile); the engine loop then refuses the start or the level with
+    // the file and the names. Outside a run, it is a failed check.
     static void BeginCollectingMissingChannels();
-    // The names collected since BeginCollectingMissingChannels (each once), and stops collecting.
-    static std::vector<std::string> EndCollectingMissingChannels();
+    static void EndCollectingMissingChannels();
+    // The names collected since the last call (each once).
+    static std::vector<std::string> TakeMissingChannels();
     // True (and the name noted) while collecting; false: the caller stops with its check.
     static bool NoteMissingChannel(FName Name);
 
