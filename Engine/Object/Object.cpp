@@ -108,7 +108,11 @@ void DestroyObject(UObject* Object)
     if (UObject* Outer = Object->Outer)
     {
         auto& Siblings = Outer->Owned;
-        Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), Object), Siblings.end());
+        // Owned objects go newest first, so the one leaving is usually the last: no search then.
+        if (!Siblings.empty() && Siblings.back() == Object)
+            Siblings.pop_back();
+        else
+            Siblings.erase(std::remove(Siblings.begin(), Siblings.end(), Object), Siblings.end());
     }
     FUObjectArray::Get().Free(Object->Handle);
     delete Object;

@@ -10,6 +10,8 @@
 #include "Engine/World/Actor.h"
 #include "Engine/World/SceneComponent.h"
 
+#include <algorithm>
+
 BEGIN_ENGINE_CLASS(UWorld, "World", "/Script/Engine", CLASS_Transient)
     UPROP(MapName, CPF_BlueprintVisible | CPF_BlueprintReadOnly)
     UPROP(TimeSeconds, CPF_BlueprintVisible | CPF_BlueprintReadOnly)
@@ -74,6 +76,7 @@ AActor* UWorld::SpawnActorDeferred(UClass* Class, const FTransform& Transform, A
         Actor->SpawnCollisionHandlingMethod = CollisionHandling;
     Actor->EnsureRootComponent();
     Actors.Add(Actor);
+    ActorsByClass[Actor->GetClass()].Add({NumRegistered++, Actor});
     Actor->SetActorTransform(Transform);
     return Actor;
 }
@@ -152,9 +155,23 @@ void UWorld::GetActorsOfClass(const UClass* Class, TArray<AActor*>& OutActors) c
     OutActors.Empty();
     if (!Class)
         return;
-    for (const TObjectPtr<AActor>& Actor : Actors)
-        if (AActor* Live = Actor.Get(); ::IsValid(Live) && Live->IsA(Class))
-            OutActors.Add(Live);
+    // The actors of every class that is Class or derives from it, in registration order: the order
+    // of Actors, as a walk of the whole list would give them.
+    TArray<std::pair<uint64, AActor*>> Found;
+    size_t Lists = 0;
+    for (const auto& [ActorClass, List] : ActorsByClass)
+    {
+        if (!ActorClass->IsChildOf(Class) || List.IsEmpty())
+            continue;
+        ++Lists;
+        for (const auto& [Number, Actor] : List)
+            if (AActor* Live = Actor.Get(); ::IsValid(Live))
+                Found.Add({Number, Live});
+    }
+    if (Lists > 1)
+        std::sort(Found.begin(), Found.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (const auto& Entry : Found)
+        OutActors.Add(Entry.second);
 }
 
 AGameModeBase* UWorld::InitGame(UClass* GameModeClass)
@@ -248,6 +265,8 @@ void UWorld::FreePendingActors()
         if (!Live)
             continue;
         Actors.Remove(Actor);
+        if (auto It = ActorsByClass.find(Live->GetClass()); It != ActorsByClass.end())
+            std::erase_if(It->second, [&](const auto& Entry) { return Entry.second == Actor; });
         DestroyObject(Live);
     }
 }

@@ -19,6 +19,8 @@
 #include "Engine/World/LatentActionManager.h"
 
 #include <functional>
+#include <unordered_map>
+#include <utility>
 #include <memory>
 #include <optional>
 
@@ -154,6 +156,10 @@ private:
 
     FName MapName;
     TArray<TObjectPtr<AActor>> Actors;              // registration order
+    // The same actors by their exact class, each with its registration number, so a class query
+    // looks at the actors of matching classes only (a body asks for the Sun at begin play).
+    std::unordered_map<const UClass*, TArray<std::pair<uint64, TObjectPtr<AActor>>>> ActorsByClass;
+    uint64 NumRegistered = 0;
     TArray<TObjectPtr<AActor>> PendingFree;         // destroyed this frame
     TArray<TObjectPtr<APlayerController>> PlayerControllers;
     TObjectPtr<AGameModeBase> GameMode;
