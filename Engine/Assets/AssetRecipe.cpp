@@ -251,6 +251,11 @@ int32 FAssetRecipe::ArraySize(std::string_view Field)
         Fail(Field, "value " + ShowValue(*V) + " is not a list", "a list [ ... ]");
         return 0;
     }
+    if (V->size() > size_t(MaxListLength))
+    {
+        Fail(Field, "has " + std::to_string(V->size()) + " entries", "at most " + std::to_string(MaxListLength));
+        return 0;
+    }
     return static_cast<int32>(V->size());
 }
 

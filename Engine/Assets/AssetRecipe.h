@@ -45,6 +45,8 @@ public:
     std::string AssetPath(std::string_view Field);
 
     // Sub-objects and arrays of sub-objects, read with their own recipes sharing this one's error.
+    // Lists have at most MaxListLength entries (the shipped recipes use at most 24).
+    static constexpr int32 MaxListLength = 10000;
     bool HasArray(std::string_view Field) const;
     int32 ArraySize(std::string_view Field);
     FAssetRecipe Element(std::string_view Field, int32 Index);

@@ -7,6 +7,7 @@
 #include "Engine/Object/Reflection.h"
 
 #include <algorithm>
+#include <cmath>
 
 BEGIN_ENGINE_CLASS(USoundBase, "SoundBase", "/Script/Engine", CLASS_Abstract)
     UPROP(Duration, CPF_GroupClassDefault)
@@ -40,17 +41,19 @@ bool ReadPitch(FAssetRecipe& Recipe, const nlohmann::json& Value, std::string_vi
 void ReadNotes(FAssetRecipe& Recipe, TArray<FSynthNote>& Out)
 {
     const nlohmann::json* Notes = Recipe.Raw("notes");
-    if (!Notes || !Notes->is_array())
+    if (!Notes || !Notes->is_array() || Notes->size() > size_t(FAssetRecipe::MaxListLength))
     {
-        Recipe.Fail("notes", Notes ? "value is not a list" : "is missing", "[[start, length, pitch or [pitches], velocity], ...]");
+        Recipe.Fail("notes", Notes ? "value is not a list of at most 10000 notes" : "is missing", "[[start, length, pitch or [pitches], velocity], ...]");
         return;
     }
     for (size_t I = 0; I < Notes->size() && Recipe.Ok(); ++I)
     {
         const nlohmann::json& N = (*Notes)[I];
         const std::string Field = "notes[" + std::to_string(I) + "]";
+        // Beats up to a million: a note past ten minutes at the fastest tempo is silent anyway.
         if (!N.is_array() || N.size() < 3 || N.size() > 4 || !N[0].is_number() || !N[1].is_number()
-            || N[0].get<float>() < 0.f || N[1].get<float>() <= 0.f || (N.size() == 4 && !N[3].is_number()))
+            || !(N[0].get<double>() >= 0.0 && N[0].get<double>() <= 1e6) || !(N[1].get<double>() > 0.0 && N[1].get<double>() <= 1e6)
+            || (N.size() == 4 && !(N[3].is_number() && std::isfinite(N[3].get<double>()))))
         {
             Recipe.Fail(Field, "value " + DescribeJsonValue(N, 80) + " is not a note",
                 "[start beat >= 0, length in beats > 0, pitch or [pitches], velocity 0..1 (optional)]");
@@ -60,6 +63,11 @@ void ReadNotes(FAssetRecipe& Recipe, TArray<FSynthNote>& Out)
         Note.StartBeat = N[0].get<float>();
         Note.LengthBeats = N[1].get<float>();
         Note.Velocity = N.size() == 4 ? std::clamp(N[3].get<float>(), 0.f, 1.f) : 1.f;
+        if (N[2].is_array() && N[2].size() > 128)
+        {
+            Recipe.Fail(Field, "value " + DescribeJsonValue(N, 80) + " has more than 128 pitches", "a chord of at most 128 pitches");
+            return;
+        }
         if (N[2].is_array())
         {
             for (const nlohmann::json& P : N[2])

@@ -116,11 +116,12 @@ void ShapeBounds(const FDrawingShape& S, float& MinX, float& MinY, float& MaxX, 
 bool ReadPoints(FAssetRecipe& Recipe, std::string_view Field, size_t MinCount, TArray<FVector2D>& Out)
 {
     const nlohmann::json* V = Recipe.Raw(Field);
-    bool bOk = V && V->is_array() && V->size() >= MinCount;
+    bool bOk = V && V->is_array() && V->size() >= MinCount && V->size() <= size_t(FAssetRecipe::MaxListLength);
     for (size_t I = 0; bOk && I < V->size(); ++I)
     {
         const nlohmann::json& P = (*V)[I];
-        bOk = P.is_array() && P.size() == 2 && P[0].is_number() && P[1].is_number();
+        bOk = P.is_array() && P.size() == 2 && P[0].is_number() && P[1].is_number() && std::fabs(P[0].get<double>()) <= 1e30
+            && std::fabs(P[1].get<double>()) <= 1e30;
         if (bOk)
             Out.Add(FVector2D(P[0].get<float>(), P[1].get<float>()));
     }

@@ -245,6 +245,10 @@ TEST_F(HostileContentTest, RecipesThatAskForTooMuchAreRefusedAtTheRead)
             {"Textures/Bad.json", "field \"shapes\"", "drawing work"}},
         {R"({"class": "Texture2D", "width": 8, "height": 8, "shapes": [{"kind": "circle", "center": [1e39, 0], "radius": 2}]})",
             {"center", "not a point"}},
+        {R"({"class": "Texture2D", "width": 8, "height": 8, "shapes": [)" + Repeat(R"({"kind": "circle", "radius": 1},)", 10000)
+                + R"({"kind": "circle", "radius": 1}]})",
+            {"field \"shapes\"", "10001 entries"}},
+        {R"({"class": "SoundWave", "voices": [{"notes": [[1e39, 1, 60]]}]})", {"voices[0].notes[0]", "not a note"}},
         {R"({"class": "SoundWave", "duration": 600, "sampleRate": 96000, "voices": [)"
                 + Repeat(R"({"notes": [[0, 1000, [60, 62, 64, 65, 67]]]},)", 9) + R"({"notes": [[0, 1000, 60]]}]})",
             {"field \"voices\"", "sound samples"}},
