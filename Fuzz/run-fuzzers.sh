@@ -4,8 +4,8 @@
 # Usage: Fuzz/run-fuzzers.sh BUILD_DIR [SECONDS]. Exit 0 when no target found anything; a finding
 # is left in the run's directory (printed) to be made a case of Tests/Engine/Launch/HostileContentTests.cpp.
 set -uo pipefail
+build=$(cd "$1" && pwd) || exit 2
 cd "$(dirname "$0")/.."
-build=$1
 seconds=${2:-30}
 run=$(mktemp -d "${TMPDIR:-/tmp}/solvanta-fuzz.XXXXXX")
 
@@ -22,7 +22,7 @@ pids=()
 for target in MapLoader Config AssetRecipe InputScript; do
   dir="$run/$target"
   ( cd "$dir" && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-      timeout $((seconds + 60)) "$OLDPWD/$build/Fuzz/Fuzz$target" corpus seeds -max_total_time="$seconds" \
+      timeout $((seconds + 60)) "$build/Fuzz/Fuzz$target" corpus seeds -max_total_time="$seconds" \
       -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=10 -max_len=65536 -print_final_stats=1 \
       -artifact_prefix="$dir/" > "$dir/log.txt" 2>&1 ) &
   pids+=($!)

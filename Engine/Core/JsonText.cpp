@@ -84,7 +84,7 @@ void Append(const json& Value, std::string& Out, size_t Limit, int Depth)
             if (!bFirst)
                 Out += ',';
             bFirst = false;
-            Out += json(It.key().substr(0, Limit + 1)).dump();
+            Out += json(It.key().substr(0, Limit + 1)).dump(-1, ' ', false, json::error_handler_t::replace);
             Out += ':';
             Append(It.value(), Out, Limit, Depth + 1);
         }

@@ -135,6 +135,10 @@ TEST(HostileJsonTest, ParsingNeverThrowsAndMessagesNeverWalkAWholeValue)
         Long.push_back(I);
     EXPECT_EQ(DescribeJsonValue(Long), Long.dump().substr(0, 57) + "...");
     EXPECT_EQ(DescribeJsonValue(nlohmann::json::parse(R"({"a":[1,2.5,"x"],"b":null})")), R"({"a":[1,2.5,"x"],"b":null})");
+    // A long key or string of multi-byte characters is cut inside a character without throwing.
+    const std::string Wide = Repeat("\xc3\xa9", 100);
+    EXPECT_NO_THROW(DescribeJsonValue(nlohmann::json{{Wide, Wide}}));
+    EXPECT_NO_THROW(DescribeJsonValue(nlohmann::json(Wide), 61));
 }
 
 TEST_F(HostileContentTest, ConfigurationFilesAreRefusedNamingTheFile)
