@@ -9,7 +9,8 @@
 // Order: the world, its game mode (the map's, else the configuration's for this map) and the
 // player controller (UWorld::InitGame); then every placed actor spawned deferred in file order,
 // their properties set by name (object references may name any placed actor, or an asset path),
-// every actor finished without play; then possession; then UWorld::BeginPlay. Anything wrong in
+// each actor's own check of those values (AActor::CheckPlacedValues) and the level's budget of
+// actors (MaxActorsPerMap), every actor finished without play; then possession; then UWorld::BeginPlay. Anything wrong in
 // the file refuses the whole level with one line naming the file, the actor, the property and
 // the value; the half-built world is destroyed before any actor began play.
 #pragma once

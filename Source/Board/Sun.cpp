@@ -1,8 +1,5 @@
 #include "Source/Board/Sun.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Assets/Material.h"
 #include "Engine/Assets/ParticleSystem.h"
@@ -26,6 +23,9 @@
 #include "Source/Game/SolvantaGameMode.h"
 #include "Source/Orbiters/sun_BP.h"
 #include "Source/Orbiters/sun_sad_BP.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace
 {
