@@ -74,7 +74,8 @@ protected:
 };
 
 // Child processes: the real executable on a copy of Content/ with one file replaced, under a
-// wall-clock limit and a 2 GB address-space limit.
+// wall-clock limit (an address-space limit would stop the sanitizer build's executable, which
+// reserves terabytes of address space).
 struct FRun
 {
     int Exit = -1;
