@@ -29,9 +29,13 @@ std::vector<std::string>& ReportedErrors()
     return Errors;
 }
 
-void ReportAssetError(std::string Text)
+// A recipe that is there and wrong refuses the start or travel that needed it; a missing one only
+// leaves its slot empty and says so, as a missing optional asset does.
+enum class EAssetErrorKind { Refusal, Missing };
+
+void ReportAssetError(std::string Text, EAssetErrorKind Kind = EAssetErrorKind::Refusal)
 {
-    if (ReportedErrors().size() < 100)
+    if (Kind == EAssetErrorKind::Refusal && ReportedErrors().size() < 100)
         ReportedErrors().push_back(Text);
     ScriptMessages().Error(std::move(Text));
 }
@@ -199,7 +203,9 @@ UObject* FAssetRegistry::LoadRecipe(const std::string& PackageName)
     std::string Text, Why;
     if (!ReadRegularFile(File, MaxJsonTextBytes, Text, Why))
     {
-        ReportAssetError(File + ": no recipe for the asset \"" + PackageName + "\"" + (Why.starts_with("cannot be read") ? "" : " (it " + Why + ")"));
+        const bool bMissing = !std::filesystem::exists(File);
+        ReportAssetError(File + ": no recipe for the asset \"" + PackageName + "\"" + (Why.starts_with("cannot be read") ? "" : " (it " + Why + ")"),
+            bMissing ? EAssetErrorKind::Missing : EAssetErrorKind::Refusal);
         return nullptr;
     }
     nlohmann::json Json;

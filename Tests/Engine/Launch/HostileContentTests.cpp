@@ -17,19 +17,15 @@
 #include "Engine/Platform/ImageFile.h"
 #include "Engine/World/World.h"
 #include "Source/Board/Sun.h"
-#include "Tests/Support/TestDirectory.h"
+#include "Tests/Support/GameRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
-
-#ifndef SOLVANTA_TEST_EXECUTABLE
-#define SOLVANTA_TEST_EXECUTABLE "Solvanta"
-#endif
 
 namespace
 {
@@ -73,9 +69,9 @@ protected:
     FGameConfig Config;
 };
 
-// Child processes: the real executable on a copy of Content/ with one file replaced, under a
-// wall-clock limit (an address-space limit would stop the sanitizer build's executable, which
-// reserves terabytes of address space).
+// Child processes: the real executable on a copy of Content/ with one file replaced, under the
+// shared runner's frame and wall-clock limits (an address-space limit would stop the sanitizer
+// build's executable, which reserves terabytes of address space).
 struct FRun
 {
     int Exit = -1;
@@ -89,16 +85,17 @@ FRun RunGame(const FTestDirectory& Dir, const std::string& Args, const std::stri
     std::filesystem::copy(SOLVANTA_CONTENT_DIR, Content, std::filesystem::copy_options::recursive);
     if (!Replace.empty())
         std::ofstream(Content + "/" + Replace, std::ios::binary | std::ios::trunc) << Text;
-    const std::string Err = Dir.Path("stderr.txt");
-    const std::string Command = "SOLVANTA_CONTENT_DIR='" + Content + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout 20 '"
-        SOLVANTA_TEST_EXECUTABLE "' --frames 3 " + (Args.find("--offscreen") == std::string::npos ? "--headless " : "") + Args
-        + " > /dev/null 2> '" + Err + "'";
-    FRun Run;
-    const int Status = std::system(Command.c_str());
-    Run.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-    std::ifstream In(Err);
-    Run.Stderr.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-    return Run;
+    GameRun::FProcess Process;
+    std::istringstream Words(Args);
+    for (std::string Word; Words >> Word;)
+        Process.Arguments.push_back(Word);
+    if (Args.find("--offscreen") == std::string::npos)
+        Process.Arguments.push_back("--headless");
+    Process.Frames = 3;
+    Process.WallLimit = std::chrono::seconds(20);
+    Process.ContentDir = Content;
+    const GameRun::FProcessResult Result = GameRun::Run(Dir, Process);
+    return {Result.ExitCode, Result.bTimedOut ? Result.Describe() : Result.Err};
 }
 } // namespace
 
