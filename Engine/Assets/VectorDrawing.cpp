@@ -204,6 +204,8 @@ bool ReadShape(FAssetRecipe& Recipe, TArray<FDrawingShape>& OutShapes)
         Shape.Radii = Recipe.Vector2("radii", FVector2D(1.f, 1.f));
         if (Shape.Radii.X <= 0.f || Shape.Radii.Y <= 0.f)
             Recipe.Fail("radii", "has a radius that is not positive", "[rx, ry] above 0");
+        else if (Shape.Radii.X > 1e5f || Shape.Radii.Y > 1e5f)
+            Recipe.Fail("radii", "has a radius above the limit", "[rx, ry] up to 100000, as a circle's radius");
         if (Recipe.Has("width"))
         {
             Shape.Primitive = EDrawingPrimitive::Outline;
@@ -267,6 +269,19 @@ bool ReadShape(FAssetRecipe& Recipe, TArray<FDrawingShape>& OutShapes)
 }
 } // namespace
 
+namespace
+{
+// A whole-numbered coordinate as a pixel index, held within -1 .. Size (just outside the picture
+// on either side). A shape's bounds may lie far outside it (a radius of 1e28 is a finite number),
+// and converting such a float to an integer is undefined, so it is clamped as a float first.
+int32 PixelIndex(float Coordinate, int32 Size)
+{
+    if (!(Coordinate > -1.f))
+        return -1;
+    return Coordinate >= static_cast<float>(Size) ? Size : static_cast<int32>(Coordinate);
+}
+} // namespace
+
 bool ReadDrawing(FAssetRecipe& Recipe, TArray<FDrawingShape>& OutShapes)
 {
     const int32 Count = Recipe.ArraySize("shapes");
@@ -289,10 +304,10 @@ void RasteriseDrawing(const TArray<FDrawingShape>& Shapes, int32 Width, int32 He
     {
         float MinX, MinY, MaxX, MaxY;
         ShapeBounds(Shape, MinX, MinY, MaxX, MaxY);
-        const int32 X0 = std::max(0, static_cast<int32>(std::floor(MinX - 1.f)));
-        const int32 Y0 = std::max(0, static_cast<int32>(std::floor(MinY - 1.f)));
-        const int32 X1 = std::min(Width - 1, static_cast<int32>(std::ceil(MaxX + 1.f)));
-        const int32 Y1 = std::min(Height - 1, static_cast<int32>(std::ceil(MaxY + 1.f)));
+        const int32 X0 = std::max(0, PixelIndex(std::floor(MinX - 1.f), Width));
+        const int32 Y0 = std::max(0, PixelIndex(std::floor(MinY - 1.f), Height));
+        const int32 X1 = std::min(Width - 1, PixelIndex(std::ceil(MaxX + 1.f), Width));
+        const int32 Y1 = std::min(Height - 1, PixelIndex(std::ceil(MaxY + 1.f), Height));
         for (int32 Y = Y0; Y <= Y1; ++Y)
             for (int32 X = X0; X <= X1; ++X)
             {

@@ -247,6 +247,8 @@ TEST_F(HostileContentTest, RecipesThatAskForTooMuchAreRefusedAtTheRead)
             {"Textures/Bad.json", "field \"shapes\"", "drawing work"}},
         {R"({"class": "Texture2D", "width": 8, "height": 8, "shapes": [{"kind": "circle", "center": [1e39, 0], "radius": 2}]})",
             {"center", "not a point"}},
+        {R"({"class": "Texture2D", "width": 256, "height": 256, "shapes": [{"kind": "ellipse", "radii": [80, 9677777777777777777777777777]}]})",
+            {"shapes[0].radii", "above the limit"}},
         {R"({"class": "Texture2D", "width": 8, "height": 8, "shapes": [)" + Repeat(R"({"kind": "circle", "radius": 1},)", 10000)
                 + R"({"kind": "circle", "radius": 1}]})",
             {"field \"shapes\"", "10001 entries"}},
@@ -284,6 +286,38 @@ TEST_F(HostileContentTest, RecipesThatAskForTooMuchAreRefusedAtTheRead)
         DestroyObject(Asset);
         EXPECT_FALSE(Recipe.Ok()) << Case.Recipe.substr(0, 80);
         ExpectMentions(Recipe.GetError(), Case.Mentions, Case.Recipe.substr(0, 80));
+    }
+}
+
+// Shapes centred far outside the picture are accepted and drawn as far as they reach into it; their
+// bounds once overflowed the pixel arithmetic (found by the recipe fuzzer, with an ellipse radius of
+// 1e28, which the recipe table above now refuses).
+TEST_F(HostileContentTest, ShapesReachingFarOutsideThePictureAreDrawnWhereTheyCoverIt)
+{
+    struct FCase
+    {
+        std::string Shape;
+        bool bCoversTheMiddle;
+    };
+    const FCase Cases[] = {
+        {R"({"kind": "circle", "center": [-1e28, 4], "radius": 2})", false},
+        {R"({"kind": "circle", "center": [4, 1e28], "radius": 2})", false},
+        {R"({"kind": "ellipse", "center": [4, -1e28], "radii": [100000, 100000]})", false},
+        {R"({"kind": "circle", "center": [4, 4], "radius": 100000})", true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        nlohmann::json Json;
+        std::string Error;
+        ASSERT_TRUE(ParseJsonText(R"({"class": "Texture2D", "width": 8, "height": 8, "shapes": [)" + Case.Shape + "]}", Json, Error))
+            << Error;
+        FAssetRecipe Recipe("Textures/Far.json", Json, "/Game/Textures/Far");
+        auto* Texture = NewObject<UTexture2D>(nullptr, UTexture2D::StaticClass(), "FarTexture");
+        Texture->LoadRecipe(Recipe);
+        EXPECT_TRUE(Recipe.Ok()) << Case.Shape << ": " << Recipe.GetError();
+        ASSERT_EQ(Texture->Pixels.Num(), 64) << Case.Shape;
+        EXPECT_EQ(Texture->GetPixel(4, 4).A > 128, Case.bCoversTheMiddle) << Case.Shape;
+        DestroyObject(Texture);
     }
 }
 
