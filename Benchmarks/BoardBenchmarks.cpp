@@ -1,6 +1,8 @@
 // What a frame of a full board costs: the simulation with a run in flight, the cursor's trace
 // against the ring pipes, and one offscreen picture at 1280x720. The board is the five-ring test
 // map with four spitting planets and six asteroids; every run is fixed-step and seeded.
+#include "Benchmarks/BenchmarkSupport.h"
+
 #include "Engine/Framework/PlayerController.h"
 #include "Engine/Launch/EngineLoop.h"
 #include "Engine/Object/Class.h"
@@ -15,42 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
 namespace
 {
-constexpr int64 LaunchedFrame = 30; // the planets' projectiles are out by then
-
-// The board headless, its run started by Space and ticked until the projectiles fly.
 std::unique_ptr<FEngineLoop> StartBoard(bool bRun)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const char* Script = "/tmp/solvanta_bench_input.txt";
-    std::ofstream(Script) << (bRun ? "2 key SpaceBar down\n4 key SpaceBar up\n" : "");
-    FLaunchOptions Options;
-    Options.Level = "TestPictureBoard";
-    Options.Display = ELaunchDisplay::Headless;
-    Options.FixedDeltaSeconds = 0.016666;
-    Options.Seed = 3;
-    Options.InputFile = Script;
-    auto Loop = std::make_unique<FEngineLoop>(Options);
-    std::string Error;
-    if (!Loop->Init(Error))
-    {
-        return nullptr;
-    }
-    while (Loop->GetFrame() < LaunchedFrame && Loop->Tick()) {}
-    return Loop;
-}
-
-int32 CountProjectiles(const UWorld* World)
-{
-    int32 Count = 0;
-    for (const TObjectPtr<AActor>& Actor : World->GetActors())
-        Count += IsValid(Actor.Get()) && Actor->GetClass()->GetName() == "SpitProjectile_C" ? 1 : 0;
-    return Count;
+    return StartLevel("TestPictureBoard", ELaunchDisplay::Headless, bRun);
 }
 
 void BM_SimulationFrameOfAFullBoardInFlight(benchmark::State& State)

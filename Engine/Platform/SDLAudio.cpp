@@ -1,6 +1,7 @@
 #include "Engine/Platform/SDLAudio.h"
 
 #include "Engine/Core/Messages.h"
+#include "Engine/Platform/SDLSetup.h"
 
 #include <fcntl.h>
 #include <string>
@@ -55,13 +56,7 @@ bool FSDLAudioDevice::Open(FSoftwareMixer& Mixer)
         else
         {
             bSubsystemStarted = true;
-            SDL_AudioSpec Want{};
-            Want.freq = FSoftwareMixer::OutputRate;
-            Want.format = AUDIO_S16SYS;
-            Want.channels = FSoftwareMixer::OutputChannels;
-            Want.samples = 1024; // about 23 ms: short enough that a sound starts with its frame
-            Want.callback = &FSDLAudioDevice::Callback;
-            Want.userdata = &Mixer;
+            const SDL_AudioSpec Want = MakeSDLAudioSpec(&FSDLAudioDevice::Callback, &Mixer);
             Device = SDL_OpenAudioDevice(nullptr, 0, &Want, nullptr, 0);
             if (!Device)
             {

@@ -3,7 +3,7 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/Platform/ImageFile.h"
 #include "Engine/Platform/SDLKeyNames.h"
-
+#include "Engine/Platform/SDLSetup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +15,6 @@ uint8 ToByte(float Channel)
 {
     return static_cast<uint8>(std::lround(std::clamp(Channel, 0.f, 1.f) * 255.f));
 }
-
-// Starts the video subsystem on one named driver, or fails without side effects.
-bool StartVideoDriver(const char* Driver)
-{
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, Driver, SDL_HINT_OVERRIDE);
-    const bool bStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    return bStarted;
-}
 }
 
 std::unique_ptr<FSDLPlatform> FSDLPlatform::Create(const FPlatformConfig& Config, std::string& OutError)
@@ -31,71 +22,20 @@ std::unique_ptr<FSDLPlatform> FSDLPlatform::Create(const FPlatformConfig& Config
     std::unique_ptr<FSDLPlatform> Platform(new FSDLPlatform());
     Platform->Mode = Config.Mode;
     const bool bOffscreen = Config.Mode == EPlatformMode::Offscreen;
-    const int32 Width = Config.Width > 0 ? Config.Width : 1280;
-    const int32 Height = Config.Height > 0 ? Config.Height : 720;
-
-    if (bOffscreen)
+    if (!StartSDLVideo(Config.Mode, OutError))
     {
-        // Without this the offscreen driver backs the window with EGL and a GL rasteriser:
-        // fifteen times slower per empty frame and seven times the memory.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!StartVideoDriver("offscreen") && !StartVideoDriver("dummy"))
-        {
-            OutError = std::string("Cannot start offscreen drawing: neither SDL's offscreen nor its dummy video driver is available (")
-                + SDL_GetError() + ")";
-            return nullptr;
-        }
-    }
-    else
-    {
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        {
-            OutError = std::string("Cannot open a window: no display is available (") + SDL_GetError()
-                + "). Run with --offscreen to draw without a display, or start the game under xvfb-run.";
-            return nullptr;
-        }
-        // SDL falls back to its offscreen driver when it finds no display; a window nobody sees
-        // would look like a hang, so that counts as no display unless the caller asked for it.
-        const char* Driver = SDL_GetCurrentVideoDriver();
-        const char* Asked = SDL_getenv("SDL_VIDEODRIVER");
-        const bool bInvisible = Driver && (SDL_strcmp(Driver, "offscreen") == 0 || SDL_strcmp(Driver, "dummy") == 0);
-        if (bInvisible && !(Asked && SDL_strcasecmp(Asked, Driver) == 0))
-        {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            OutError = "Cannot open a window: no display is available. Run with --offscreen to draw without a display, "
-                       "or start the game under xvfb-run.";
-            return nullptr;
-        }
+        return nullptr;
     }
     Platform->bVideoStarted = true;
     Platform->StartCounter = SDL_GetPerformanceCounter();
-
-    const Uint32 WindowFlags = bOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    Platform->Window = SDL_CreateWindow(Config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, WindowFlags);
+    Platform->Window = CreateSDLWindow(Config, OutError);
     if (!Platform->Window)
     {
-        OutError = std::string("Cannot create the window: ") + SDL_GetError()
-            + (bOffscreen ? "" : ". Run with --offscreen to draw without a display, or start the game under xvfb-run.");
         return nullptr;
     }
-
-    if (bOffscreen)
-    {
-        Platform->Renderer = SDL_CreateRenderer(Platform->Window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    else
-    {
-        const Uint32 Flags = SDL_RENDERER_ACCELERATED | (Config.bVSync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        Platform->Renderer = SDL_CreateRenderer(Platform->Window, -1, Flags);
-        if (!Platform->Renderer)
-        {
-            Platform->Renderer = SDL_CreateRenderer(Platform->Window, -1, SDL_RENDERER_SOFTWARE);
-        }
-    }
+    Platform->Renderer = CreateSDLRenderer(Platform->Window, Config, OutError);
     if (!Platform->Renderer)
     {
-        OutError = std::string("Cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
     SDL_RendererInfo Info{};
