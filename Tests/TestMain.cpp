@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -11,5 +15,17 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Generated content is cached in a directory of this process only (inherited by the games the
+    // tests start), so no test reads what another run left or leaves anything for it.
+    std::filesystem::path Cache;
+    if (!std::getenv("SOLVANTA_CACHE_DIR"))
+    {
+        Cache = std::filesystem::temp_directory_path() / ("solvanta-cache-" + std::to_string(getpid()));
+        setenv("SOLVANTA_CACHE_DIR", Cache.c_str(), 1);
+    }
+    const int Result = RUN_ALL_TESTS();
+    std::error_code Ignored;
+    if (!Cache.empty())
+        std::filesystem::remove_all(Cache, Ignored);
+    return Result;
 }

@@ -50,21 +50,28 @@ UObject* MakeFromRecipe(FAssetRecipe& Recipe, FName Name)
     return nullptr;
 }
 
+template <class T>
+void MakeContentOf(UObject* Asset)
+{
+    static_cast<T*>(Asset)->MakeContent();
+}
+
 struct FAssetClassEntry
 {
     const char* Name;       // the recipe's "class" and the engine class name
     UObject* (*Make)(FAssetRecipe&, FName);
+    void (*MakeContent)(UObject*) = nullptr; // generated content (pixels, samples) made apart from loading
 };
 
 const FAssetClassEntry AssetClasses[] = {
     {"StaticMesh", &MakeFromRecipe<UStaticMesh>},
     {"Material", &MakeFromRecipe<UMaterial>},
     {"MaterialInstanceConstant", &MakeFromRecipe<UMaterialInstanceConstant>},
-    {"Texture2D", &MakeFromRecipe<UTexture2D>},
-    {"PaperFlipbook", &MakeFromRecipe<UPaperFlipbook>},
+    {"Texture2D", &MakeFromRecipe<UTexture2D>, &MakeContentOf<UTexture2D>},
+    {"PaperFlipbook", &MakeFromRecipe<UPaperFlipbook>, &MakeContentOf<UPaperFlipbook>},
     {"ParticleSystem", &MakeFromRecipe<UParticleSystem>},
-    {"SoundWave", &MakeFromRecipe<USoundWave>},
-    {"SoundCue", &MakeFromRecipe<USoundCue>},
+    {"SoundWave", &MakeFromRecipe<USoundWave>, &MakeContentOf<USoundWave>},
+    {"SoundCue", &MakeFromRecipe<USoundCue>, &MakeContentOf<USoundCue>},
     {"Font", &MakeFromRecipe<UFont>},
 };
 
@@ -184,7 +191,11 @@ UObject* FAssetRegistry::Load(std::string_view ObjectPath)
         return nullptr;
     }
     if (const auto It = Loaded.find(Package); It != Loaded.end())
+    {
+        if (ContentOnDemand == 0)
+            MakePendingContent(It->second);
         return It->second;
+    }
     if (Loading.count(Package))
     {
         ReportAssetError(RecipeFileFor(Package) + ": the recipe needs itself (through the assets it names)");
@@ -194,8 +205,24 @@ UObject* FAssetRegistry::Load(std::string_view ObjectPath)
     UObject* Asset = LoadRecipe(Package);
     Loading.erase(Package);
     Loaded[Package] = Asset;
+    if (ContentOnDemand == 0)
+        MakePendingContent(Asset);
     return Asset;
 }
+
+void FAssetRegistry::MakePendingContent(UObject* Asset)
+{
+    if (const auto It = PendingContent.find(Asset); It != PendingContent.end())
+    {
+        const auto Make = It->second;
+        PendingContent.erase(It);
+        Make(Asset);
+    }
+}
+
+FAssetRegistry::FContentOnDemandScope::FContentOnDemandScope() { ++FAssetRegistry::Get().ContentOnDemand; }
+
+FAssetRegistry::FContentOnDemandScope::~FContentOnDemandScope() { --FAssetRegistry::Get().ContentOnDemand; }
 
 UObject* FAssetRegistry::LoadRecipe(const std::string& PackageName)
 {
@@ -241,6 +268,8 @@ UObject* FAssetRegistry::LoadRecipe(const std::string& PackageName)
         ReportAssetError(Recipe.GetError());
         return nullptr;
     }
+    if (Entry->MakeContent)
+        PendingContent[Asset] = Entry->MakeContent;
     return Asset;
 }
 

@@ -5,6 +5,12 @@
 // the asset class. Assets are objects without an outer that live for the whole run; a missing or
 // bad recipe is reported once (file, field, value) and its path yields null from then on.
 //
+// Generated content (texture pixels, synthesised samples) is made at load, unless an
+// FContentOnDemandScope is open: then it waits for first use (a drawing platform's upload, a
+// device that plays the sound), so a headless run makes none of it. A load outside every scope
+// makes what an earlier on-demand load left pending, so callers outside the loop always get
+// complete assets.
+//
 // Class dependency lists meet the registry here too: FillUsedAssetsInDynamicClass turns a class's
 // direct-use list into UClass::UsedAssets, and the preloader this module installs in
 // FClassRegistry loads every asset a class's dependency list names before the class is made.
@@ -89,9 +95,22 @@ public:
 
     int32 NumLoaded() const { return static_cast<int32>(Loaded.size()); }
 
+    // While one exists, loads leave generated content to its first use. Scopes nest.
+    class FContentOnDemandScope
+    {
+    public:
+        FContentOnDemandScope();
+        ~FContentOnDemandScope();
+        FContentOnDemandScope(const FContentOnDemandScope&) = delete;
+        FContentOnDemandScope& operator=(const FContentOnDemandScope&) = delete;
+    };
+
 private:
     UObject* LoadRecipe(const std::string& PackageName);
+    void MakePendingContent(UObject* Asset);
 
     std::map<std::string, UObject*, std::less<>> Loaded;  // package name -> asset; null after a failure
     std::map<std::string, int32, std::less<>> Loading;     // packages being loaded now (cycle guard)
+    std::map<UObject*, void (*)(UObject*)> PendingContent; // loaded assets whose content may not be made yet
+    int32 ContentOnDemand = 0;                              // open FContentOnDemandScopes
 };

@@ -73,3 +73,10 @@ bool UPaperFlipbook::LoadRecipe(FAssetRecipe& Recipe)
     }
     return Recipe.Ok();
 }
+
+void UPaperFlipbook::MakeContent()
+{
+    for (UTexture2D* Frame : Frames)
+        if (Frame)
+            Frame->MakeContent();
+}

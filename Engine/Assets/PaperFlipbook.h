@@ -31,4 +31,6 @@ class UPaperFlipbook : public UObject
     FVector2D GetSpriteSize() const;
 
     bool LoadRecipe(FAssetRecipe& Recipe);
+    // Makes the pixels of every frame (see UTexture2D::MakeContent).
+    void MakeContent();
 };

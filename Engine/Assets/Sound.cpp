@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetRecipe.h"
 #include "Engine/Assets/AssetRegistry.h"
+#include "Engine/Assets/ContentCache.h"
 #include "Engine/Assets/SoundSynthesis.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Object/Reflection.h"
@@ -20,6 +21,12 @@ END_CLASS()
 
 BEGIN_ENGINE_CLASS(USoundCue, "SoundCue", "/Script/Engine", CLASS_None)
 END_CLASS()
+
+struct FPendingScore
+{
+    FSynthScore Score;
+    std::string CacheKey; // every field the samples depend on
+};
 
 namespace
 {
@@ -142,8 +149,34 @@ bool USoundWave::LoadRecipe(FAssetRecipe& Recipe)
     NumChannels = Score.NumChannels;
     Duration = Score.Duration;
     bLooping = Score.bLoop;
-    RenderScore(Score, PCM);
+    auto Pending = std::make_shared<FPendingScore>();
+    Pending->CacheKey = "SoundWave";
+    for (const char* Field : {"sampleRate", "channels", "duration", "tempo", "volume", "loop", "echo", "voices"})
+        if (const nlohmann::json* Value = Recipe.Raw(Field))
+            Pending->CacheKey += std::string("\n") + Field + "=" + Value->dump();
+    Pending->Score = std::move(Score);
+    this->Pending = std::move(Pending);
+    PCM.clear();
     return true;
+}
+
+void USoundWave::MakeContent()
+{
+    if (!Pending)
+        return;
+    const std::shared_ptr<const FPendingScore> Score = std::move(Pending);
+    // The frame count as RenderScore makes it.
+    const int64 Frames = std::max<int64>(1, static_cast<int64>(Score->Score.Duration * Score->Score.SampleRate));
+    if (FContentCache::LoadArray(Score->CacheKey, PCM) && PCM.size() == static_cast<size_t>(Frames) * Score->Score.NumChannels)
+        return;
+    RenderScore(Score->Score, PCM);
+    FContentCache::StoreArray(Score->CacheKey, PCM);
+}
+
+void USoundCue::MakeContent()
+{
+    if (Wave)
+        Wave->MakeContent();
 }
 
 bool USoundCue::LoadRecipe(FAssetRecipe& Recipe)

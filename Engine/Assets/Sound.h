@@ -3,13 +3,18 @@
 // PlaySound* take a USoundBase; the audio backend asks it for GetWave() and streams the samples
 // (interleaved, 44.1 kHz), repeating them when bLooping is set. The synthesiser (notes with start
 // times, waveforms and envelopes; see SoundSynthesis.h) is plain C++ so it runs in headless tests.
+// Loading reads the score; MakeContent synthesises it, at load or when first heard (see
+// FAssetRegistry::FContentOnDemandScope), from the content cache when it holds the samples.
 #pragma once
 
 #include "Engine/Core/Containers.h"
 #include "Engine/Object/Object.h"
 
+#include <memory>
+
 class FAssetRecipe;
 class USoundWave;
+struct FPendingScore;
 
 class USoundBase : public UObject
 {
@@ -35,6 +40,11 @@ class USoundWave : public USoundBase
     const USoundWave* GetWave() const override { return this; }
 
     bool LoadRecipe(FAssetRecipe& Recipe);
+    // Makes PCM from the score read at load; nothing once made, or when PCM was set directly.
+    void MakeContent();
+
+private:
+    std::shared_ptr<const FPendingScore> Pending; // the score until its samples are made
 };
 
 class USoundCue : public USoundBase
@@ -46,4 +56,5 @@ class USoundCue : public USoundBase
     const USoundWave* GetWave() const override { return Wave; }
 
     bool LoadRecipe(FAssetRecipe& Recipe);
+    void MakeContent();
 };

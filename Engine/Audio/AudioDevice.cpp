@@ -40,6 +40,11 @@ FVoiceHandle FAudioDevice::Play(const FPlayedSound& Sound)
     {
         return {};
     }
+    // Nothing is heard without a device, so the samples need not even be made.
+    if (!Platform.HasAudioDevice())
+    {
+        return {};
+    }
     const USoundWave* Wave = Base->GetWave();
     const FSoundBufferHandle Buffer = GetBuffer(Wave);
     if (!Buffer.IsValid())
@@ -61,6 +66,10 @@ void FAudioDevice::StopAll()
 
 FSoundBufferHandle FAudioDevice::GetBuffer(const USoundWave* Wave)
 {
+    if (Wave)
+    {
+        const_cast<USoundWave*>(Wave)->MakeContent();
+    }
     if (!Wave || Wave->PCM.IsEmpty())
     {
         return {};

@@ -89,6 +89,7 @@ bool FEngineLoop::Init(std::string& OutError)
     }
     if (Options.Seed)
         EngineRandom().Seed(*Options.Seed);
+    ContentOnDemand.emplace();
 
     FAssetRegistry::TakeReportedErrors(); // what an earlier run of this process refused is not this run's
 
@@ -117,7 +118,9 @@ bool FEngineLoop::Init(std::string& OutError)
     // Scripted and fixed-step runs are measured in frames, not in display refreshes.
     PlatformConfig.bVSync = Options.Display == ELaunchDisplay::Window && !Options.FixedDeltaSeconds;
     PlatformConfig.FrameCapHz = Options.FixedDeltaSeconds || Options.Display != ELaunchDisplay::Window ? 0.f : 60.f;
-    PlatformConfig.bAudio = Options.Display != ELaunchDisplay::Headless;
+    // Offscreen runs are tests and screenshots, which nobody hears; an audio device would cost
+    // its start, its thread and, at quit, the wait for that thread.
+    PlatformConfig.bAudio = Options.Display == ELaunchDisplay::Window;
     Platform = CreatePlatform(PlatformConfig, OutError);
     if (!Platform)
         return false;
@@ -446,6 +449,7 @@ int FEngineLoop::Shutdown()
         std::fprintf(stderr, "Solvanta: %s: writing the log file failed\n", Options.LogFile.c_str());
         bFailed = true;
     }
+    ContentOnDemand.reset();
     return bFailed ? 1 : 0;
 }
 

@@ -5,7 +5,8 @@
 // button, cursor and wheel state; the widgets see the cursor first and may take a left-button
 // press and its release; the player controller's input stack is dispatched; the world ticks
 // (actors, latent actions, frees); a travel asked for during the frame happens; the frame is
-// drawn. The loop owns its engine services (messages, log, random), so each instance, in a test
+// drawn. Offscreen and headless runs open no audio device, and generated asset content is made
+// only when first drawn or heard. The loop owns its engine services (messages, log, random), so each instance, in a test
 // or in main(), starts clean.
 //
 // Input script timing: key, mouse and wheel events of frame F are input of frame F; a `dump`
@@ -13,6 +14,7 @@
 // `screenshot` of frame F saves what frame F draws.
 #pragma once
 
+#include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Input/PlayerInput.h"
 #include "Engine/Launch/CommandLine.h"
@@ -21,6 +23,7 @@
 #include "Engine/Object/ObjectPtr.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,8 @@ private:
 
     FLaunchOptions Options;
     FScopedEngineServices Services;
+    // Pixels are made when drawn and samples when heard, so a run makes only what its mode uses.
+    std::optional<FAssetRegistry::FContentOnDemandScope> ContentOnDemand;
     FGameConfig Config;
     FInputScript Script;
     FPlayerInput Input;

@@ -25,6 +25,7 @@ FTextureHandle FTextureCache::Get(UTexture2D* Texture)
         Platform.DestroyTexture(It->second.Handle);
         Entries.erase(It);
     }
+    Texture->MakeContent();
     const size_t Expected = static_cast<size_t>(Texture->Width) * static_cast<size_t>(Texture->Height);
     if (Texture->Width <= 0 || Texture->Height <= 0 || Texture->Pixels.size() < Expected)
     {
