@@ -416,6 +416,7 @@ void FPhysicsScene::UpdateBody(FBodyId Id, const FCollisionGeometry& Geometry, c
     FBody* Body = Impl->Resolve(Id);
     if (!Body)
         return;
+    ++BodyUpdates;
     Impl->Unlink(Id.Index);
     Body->Geometry = Geometry;
     Body->Settings = Settings;

@@ -85,10 +85,14 @@ public:
 
     // Bodies the last query looked at; lets tests show that queries stay local.
     int32 GetLastQueryCandidateCount() const { return LastQueryCandidates; }
+    // Body updates (re-linked and overlaps refreshed) so far; lets tests show that a move that
+    // changes nothing costs nothing.
+    int64 GetBodyUpdateCount() const { return BodyUpdates; }
 
 private:
     struct FBody;
     struct FImpl;
     std::unique_ptr<FImpl> Impl;
     mutable int32 LastQueryCandidates = 0;
+    int64 BodyUpdates = 0;
 };

@@ -5,6 +5,9 @@
 #include "Engine/Physics/HitResult.h"
 #include "Engine/World/Actor.h"
 
+#include <cstring>
+#include <type_traits>
+
 BEGIN_ENGINE_CLASS(USceneComponent, "SceneComponent", "/Script/Engine", CLASS_None)
     UPROP(RelativeLocation, CPF_GroupPerInstance)
     UPROP(RelativeRotation, CPF_GroupPerInstance)
@@ -38,6 +41,14 @@ FVector SafeDivide(const FVector& A, const FVector& B)
     auto Div = [](float X, float Y) { return Y == 0.f ? 0.f : X / Y; };
     return {Div(A.X, B.X), Div(A.Y, B.Y), Div(A.Z, B.Z)};
 }
+
+// Bit for bit, so that a -0 replacing a 0 (which a dump shows) still counts as a change.
+template <class T>
+bool SameBits(const T& A, const T& B)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&A, &B, sizeof(T)) == 0;
+}
 } // namespace
 
 USceneComponent::USceneComponent() = default;
@@ -70,60 +81,53 @@ FVector USceneComponent::GetForwardVector() const
     return GetComponentTransform().GetRotation().RotateVector(FVector::ForwardVector);
 }
 
-void USceneComponent::SetRelativeLocation(FVector NewLocation)
+void USceneComponent::SetRelativeValues(const FVector& NewLocation, const FRotator& NewRotation, const FVector& NewScale3D)
 {
+    if (SameBits(NewLocation, RelativeLocation) && SameBits(NewRotation, RelativeRotation) && SameBits(NewScale3D, RelativeScale3D))
+        return;
     RelativeLocation = NewLocation;
-    PropagateTransformUpdate();
-}
-
-void USceneComponent::SetRelativeRotation(FRotator NewRotation)
-{
     RelativeRotation = NewRotation;
-    PropagateTransformUpdate();
-}
-
-void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
-{
     RelativeScale3D = NewScale3D;
     PropagateTransformUpdate();
 }
 
+void USceneComponent::SetRelativeLocation(FVector NewLocation) { SetRelativeValues(NewLocation, RelativeRotation, RelativeScale3D); }
+
+void USceneComponent::SetRelativeRotation(FRotator NewRotation) { SetRelativeValues(RelativeLocation, NewRotation, RelativeScale3D); }
+
+void USceneComponent::SetRelativeScale3D(FVector NewScale3D) { SetRelativeValues(RelativeLocation, RelativeRotation, NewScale3D); }
+
 void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
 {
-    RelativeLocation = NewTransform.GetLocation();
-    RelativeRotation = NewTransform.Rotator();
-    RelativeScale3D = NewTransform.GetScale3D();
-    PropagateTransformUpdate();
+    SetRelativeValues(NewTransform.GetLocation(), NewTransform.Rotator(), NewTransform.GetScale3D());
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation)
 {
-    RelativeLocation = NewLocation;
-    RelativeRotation = NewRotation;
-    PropagateTransformUpdate();
+    SetRelativeValues(NewLocation, NewRotation, RelativeScale3D);
 }
 
 void USceneComponent::SetWorldLocation(FVector NewLocation)
 {
     const USceneComponent* Parent = AttachParent.Get();
-    RelativeLocation = Parent ? Parent->GetSocketTransform(AttachSocketName).InverseTransformPosition(NewLocation) : NewLocation;
-    PropagateTransformUpdate();
+    SetRelativeValues(Parent ? Parent->GetSocketTransform(AttachSocketName).InverseTransformPosition(NewLocation) : NewLocation,
+                      RelativeRotation, RelativeScale3D);
 }
 
 void USceneComponent::SetWorldRotation(FRotator NewRotation)
 {
-    if (const USceneComponent* Parent = AttachParent.Get())
-        RelativeRotation = Parent->GetSocketTransform(AttachSocketName).InverseTransformRotation(NewRotation.Quaternion()).Rotator();
-    else
-        RelativeRotation = NewRotation;
-    PropagateTransformUpdate();
+    const USceneComponent* Parent = AttachParent.Get();
+    SetRelativeValues(RelativeLocation,
+                      Parent ? Parent->GetSocketTransform(AttachSocketName).InverseTransformRotation(NewRotation.Quaternion()).Rotator()
+                             : NewRotation,
+                      RelativeScale3D);
 }
 
 void USceneComponent::SetWorldScale3D(FVector NewScale)
 {
     const USceneComponent* Parent = AttachParent.Get();
-    RelativeScale3D = Parent ? SafeDivide(NewScale, Parent->GetSocketTransform(AttachSocketName).GetScale3D()) : NewScale;
-    PropagateTransformUpdate();
+    SetRelativeValues(RelativeLocation, RelativeRotation,
+                      Parent ? SafeDivide(NewScale, Parent->GetSocketTransform(AttachSocketName).GetScale3D()) : NewScale);
 }
 
 void USceneComponent::SetWorldTransform(const FTransform& NewTransform)

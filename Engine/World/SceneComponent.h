@@ -4,6 +4,8 @@
 // transform), so it is never stale, whoever wrote the relative values. Every change of a world
 // transform, including one caused by a parent moving, calls OnUpdateTransform on the component
 // and on everything attached below it; primitives use that to keep the physics scene current.
+// Setting the values a component already has changes no world transform, so it tells no one:
+// an actor that sets the same rotation every tick costs no physics update.
 // A parent may offer sockets: GetSocketTransform is what its children hang from (a spring arm
 // hangs its children at the end of the arm). Visibility is per component; SetVisibility can pass
 // it down the attachment tree, which is how a child-actor component hides its actor.
@@ -88,6 +90,9 @@ protected:
     virtual void OnVisibilityChanged() {}
 
 private:
+    // Stores the relative values and propagates, unless they are bit for bit the ones held.
+    void SetRelativeValues(const FVector& NewLocation, const FRotator& NewRotation, const FVector& NewScale3D);
+
     TObjectPtr<USceneComponent> AttachParent;
     FName AttachSocketName;
     TArray<TObjectPtr<USceneComponent>> AttachChildren;
