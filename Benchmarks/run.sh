@@ -71,9 +71,9 @@ grep -q '"library_build_type": "debug"' "$WORK/bench.json" \
 # Flattened to "NAME FIELD VALUE" lines (the JSON report puts one field on each line).
 awk '/"name":/ { N = $2; gsub(/[",]/, "", N); sub(/\/iterations:[0-9]+/, "", N) } /^ *"[a-z_]+": [0-9.e+-]+,?$/ { K = $1; V = $2; gsub(/[":]/, "", K); sub(/,$/, "", V); print N, K, V }' \
   "$WORK/bench.json" > "$WORK/bench.txt"
-field() { awk -v N="$1_median" -v K="$2" '$1 == N && $2 == K { printf "%.3g\n", $3 }' "$WORK/bench.txt"; }
-bench() { field "$1" real_time; }
-counter() { field "$1" "$2"; }
+field() { awk -v N="$1_median" -v K="$2" -v F="$3" '$1 == N && $2 == K { printf F "\n", $3 }' "$WORK/bench.txt"; }
+bench() { field "$1" real_time "%.3g"; }
+counter() { field "$1" "$2" "%.0f"; }
 
 for Map in Level10 ScaleBoard_6x24 ScaleBoard_12x48 ScaleBoard_24x96; do
   G=$(bench "BM_OffscreenFrame/Game/$Map"); R=$(bench "BM_OffscreenFrame/Reference/$Map")

@@ -157,6 +157,7 @@ FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& 
             Stats.SkippedBehind += bInFront ? 0 : 1;
         }
     }
+    RoundBodyGrid.Build(RoundBodies);
     for (const UParticleSystemComponent* System : Particles)
     {
         Stats.SkippedBehind += AddParticles(*System, Stats) ? 0 : 1;
@@ -234,8 +235,10 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
 
     // Every other shape: its own triangles, lit per face, far faces first within the mesh.
     const int32 NumPositions = Geometry.Positions.Num();
-    std::vector<FVector> WorldPositions(NumPositions);
-    std::vector<FVector> ViewPositions(NumPositions);
+    std::vector<FVector>& WorldPositions = ScratchWorld;
+    std::vector<FVector>& ViewPositions = ScratchView;
+    WorldPositions.resize(NumPositions);
+    ViewPositions.resize(NumPositions);
     float NearestDepth = 1e30f;
     for (int32 Index = 0; Index < NumPositions; ++Index)
     {
@@ -279,17 +282,18 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
 
     const FVector Center = Transform.TransformPosition((Geometry.BoundsMin + Geometry.BoundsMax) * 0.5f);
     FItem& Item = BeginItem(View->WorldToView(Center).X, {}, EPlatformBlend::Alpha);
+    // Every position is in front of the near plane (checked above), so each projects.
+    std::vector<FVector2D>& ScreenPositions = ScratchScreen;
+    ScreenPositions.resize(NumPositions);
+    for (int32 Index = 0; Index < NumPositions; ++Index)
+        View->ProjectViewToScreen(ViewPositions[Index], ScreenPositions[Index]);
     for (const FFace& Face : Faces)
     {
         const FLinearColor Shaded = Look.bUnlit ? Look.BaseColor : Add(Scale(Look.BaseColor, Face.Shade, 1.f), Look.Emissive);
         const FColor Color = ToScreenColor(Scale(Shaded, 1.f, Alpha));
         const int32 First = static_cast<int32>(Vertices.size()) - CurrentItemVertexBase;
         for (const int32 Corner : Face.Corners)
-        {
-            FVector2D Screen;
-            View->ProjectWorldToScreen(WorldPositions[Corner], Screen);
-            AddVertex(Screen, Color);
-        }
+            AddVertex(ScreenPositions[Corner], Color);
         AddTriangle(First, First + 1, First + 2);
     }
     EndItem(Item);
@@ -383,15 +387,7 @@ bool FSceneRenderer::AddFlipbook(const UPaperFlipbookComponent& Component)
 
 bool FSceneRenderer::IsInsideRoundBody(const FVector& Point, float Radius) const
 {
-    for (const FRoundBody& Body : RoundBodies)
-    {
-        const float Room = Body.Radius - Radius;
-        if (Room > 0.f && FVector::DistSquared(Point, Body.Center) < Room * Room)
-        {
-            return true;
-        }
-    }
-    return false;
+    return RoundBodyGrid.HasRoomFor(Point, Radius);
 }
 
 bool FSceneRenderer::AddParticles(const UParticleSystemComponent& Component, FSceneRenderStats& Stats)

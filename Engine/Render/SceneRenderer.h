@@ -15,6 +15,7 @@
 #include "Engine/Core/Math/Vector.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/SceneView.h"
+#include "Engine/Render/SphereGrid.h"
 
 #include <vector>
 
@@ -75,15 +76,14 @@ private:
     const FSceneView* View = nullptr;
     FVector LightDirection = FVector(0.f, 0.f, 1.f); // unit, world space, towards the light
     FVector CameraLocation = FVector::ZeroVector;
-    struct FRoundBody
-    {
-        FVector Center;
-        float Radius = 0.f; // world units
-    };
-    std::vector<FRoundBody> RoundBodies;                      // opaque spheres of this frame
+    std::vector<FSphereGrid::FSphere> RoundBodies;            // opaque spheres of this frame
+    FSphereGrid RoundBodyGrid;                                // RoundBodies, for the particles' test
     std::vector<const UParticleSystemComponent*> Particles;   // drawn once every body is known
     std::vector<FItem> Items;
     std::vector<FPlatformVertex> Vertices;
     std::vector<int32> Indices;
     int32 CurrentItemVertexBase = 0;
+    std::vector<FVector> ScratchWorld;    // one mesh's positions in the world, reused from mesh to mesh
+    std::vector<FVector> ScratchView;     // and in camera space
+    std::vector<FVector2D> ScratchScreen; // and on the screen
 };

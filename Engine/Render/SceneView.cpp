@@ -6,7 +6,8 @@
 #include <cmath>
 
 FSceneView::FSceneView(const FMinimalViewInfo& InView, const FVector2D& InViewportSize)
-    : View(InView), ViewportSize(FMath::Max(InViewportSize.X, 1.f), FMath::Max(InViewportSize.Y, 1.f))
+    : View(InView), Rotation(InView.Rotation.Quaternion()),
+      ViewportSize(FMath::Max(InViewportSize.X, 1.f), FMath::Max(InViewportSize.Y, 1.f))
 {
     // A field of view outside (0, 180) has no projection; keep it inside so nothing divides by zero.
     const float Fov = FMath::Clamp(View.FOV, 0.001f, 179.f);
@@ -20,17 +21,21 @@ FSceneView::FSceneView(const FVector& Location, const FRotator& Rotation, float 
 
 FVector FSceneView::WorldToView(const FVector& WorldPoint) const
 {
-    return View.Rotation.Quaternion().UnrotateVector(WorldPoint - View.Location);
+    return Rotation.UnrotateVector(WorldPoint - View.Location);
 }
 
 FVector FSceneView::ViewToWorld(const FVector& ViewPoint) const
 {
-    return View.Location + View.Rotation.Quaternion().RotateVector(ViewPoint);
+    return View.Location + Rotation.RotateVector(ViewPoint);
 }
 
 bool FSceneView::ProjectWorldToScreen(const FVector& WorldPoint, FVector2D& OutScreenPosition) const
 {
-    const FVector P = WorldToView(WorldPoint);
+    return ProjectViewToScreen(WorldToView(WorldPoint), OutScreenPosition);
+}
+
+bool FSceneView::ProjectViewToScreen(const FVector& P, FVector2D& OutScreenPosition) const
+{
     if (P.X <= KINDA_SMALL_NUMBER)
         return false;
     OutScreenPosition.X = ViewportSize.X * 0.5f + FocalLength * P.Y / P.X;
@@ -42,5 +47,5 @@ void FSceneView::DeprojectScreenToWorld(const FVector2D& ScreenPosition, FVector
 {
     const FVector ViewDirection(FocalLength, ScreenPosition.X - ViewportSize.X * 0.5f, ViewportSize.Y * 0.5f - ScreenPosition.Y);
     OutWorldOrigin = View.Location;
-    OutWorldDirection = View.Rotation.Quaternion().RotateVector(ViewDirection).GetSafeNormal();
+    OutWorldDirection = Rotation.RotateVector(ViewDirection).GetSafeNormal();
 }

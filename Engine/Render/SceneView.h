@@ -7,6 +7,7 @@
 // and its +Z screen up; screen pixels start at the top-left corner with Y growing downwards.
 #pragma once
 
+#include "Engine/Core/Math/Quat.h"
 #include "Engine/Core/Math/Rotator.h"
 #include "Engine/Core/Math/Vector.h"
 #include "Engine/Core/Math/Vector2D.h"
@@ -27,6 +28,8 @@ public:
     // The pixel where WorldPoint appears. False (and the output untouched) for a point on or
     // behind the camera plane, which has no place on the screen.
     bool ProjectWorldToScreen(const FVector& WorldPoint, FVector2D& OutScreenPosition) const;
+    // The same for a point already in camera space (WorldToView's result).
+    bool ProjectViewToScreen(const FVector& ViewPoint, FVector2D& OutScreenPosition) const;
     // The ray through a pixel: it starts on the camera and has unit length.
     void DeprojectScreenToWorld(const FVector2D& ScreenPosition, FVector& OutWorldOrigin, FVector& OutWorldDirection) const;
 
@@ -41,6 +44,7 @@ public:
 
 private:
     FMinimalViewInfo View;
+    FQuat Rotation;           // View.Rotation as a quaternion, made once: every projected point needs it
     FVector2D ViewportSize;   // pixels; a non-positive side is taken as 1 so nothing divides by zero
     float FocalLength = 1.f;  // pixels
 };
