@@ -55,7 +55,12 @@ USceneComponent::USceneComponent() = default;
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-    return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+    if (!SameBits(QuaternionOf, RelativeRotation))
+    {
+        QuaternionOf = RelativeRotation;
+        RelativeQuaternion = FQuat(RelativeRotation);
+    }
+    return FTransform(RelativeQuaternion, RelativeLocation, RelativeScale3D);
 }
 
 FTransform USceneComponent::GetComponentTransform() const

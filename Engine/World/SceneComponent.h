@@ -93,6 +93,11 @@ private:
     // Stores the relative values and propagates, unless they are bit for bit the ones held.
     void SetRelativeValues(const FVector& NewLocation, const FRotator& NewRotation, const FVector& NewScale3D);
 
+    // RelativeRotation as a quaternion, made again only when the rotation's bits differ from
+    // QuaternionOf: world transforms are asked for far more often than rotations change.
+    mutable FRotator QuaternionOf;
+    mutable FQuat RelativeQuaternion = FQuat(FRotator());
+
     TObjectPtr<USceneComponent> AttachParent;
     FName AttachSocketName;
     TArray<TObjectPtr<USceneComponent>> AttachChildren;
