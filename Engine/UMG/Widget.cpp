@@ -65,13 +65,20 @@ bool UWidget::AddPropertyBinding(FName PropertyName, UObject* Source, FName Func
 
 void UWidget::EvaluatePropertyBindings()
 {
-    for (const FWidgetPropertyBinding& Binding : PropertyBindings)
+    for (FWidgetPropertyBinding& Binding : PropertyBindings)
     {
         UObject* Source = Binding.Source.Get();
         if (!IsValid(Source))
             continue;
-        UFunction* Function = Source->FindFunction(Binding.FunctionName);
-        const FProperty* Property = FindPropertyByName(this, Binding.PropertyName);
+        if (!Binding.Function || Binding.FunctionClass != Source->GetClass())
+        {
+            Binding.Function = Source->FindFunction(Binding.FunctionName);
+            Binding.FunctionClass = Source->GetClass();
+        }
+        if (!Binding.Property)
+            Binding.Property = FindPropertyByName(this, Binding.PropertyName);
+        UFunction* Function = Binding.Function;
+        const FProperty* Property = Binding.Property;
         if (!Function || !Property)
             continue;
         FParamBlock Block(Function);

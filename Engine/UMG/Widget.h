@@ -14,6 +14,8 @@
 #include "Engine/UMG/SlateTypes.h"
 #include "Engine/UMG/WidgetLayout.h"
 
+struct FProperty;
+
 class UPanelSlot;
 class UPanelWidget;
 class FMulticastScriptDelegate;
@@ -24,6 +26,12 @@ struct FWidgetPropertyBinding
     FName PropertyName;          // a reflected property of the widget: "Visibility", "Brush", "Text"
     TObjectPtr<UObject> Source;  // the object the function is called on (the user widget)
     FName FunctionName;          // no parameters; returns the property's type
+
+    // Bindings run every frame; what the names resolve to is kept, the function for the class
+    // it was found in (classes keep their functions for the whole run).
+    const UClass* FunctionClass = nullptr;
+    UFunction* Function = nullptr;
+    const FProperty* Property = nullptr;
 };
 
 class UWidget : public UObject
