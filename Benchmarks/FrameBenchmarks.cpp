@@ -3,7 +3,8 @@
 // The game draws a world held mid-run through its renderer into the offscreen SDL platform. The
 // reference replays the very draw calls that frame made (captured on the way to the platform)
 // straight into an SDL renderer set up as the platform sets it up: the same triangles, textures,
-// blending and text, with none of the engine's work. Game / reference is the engine's overhead.
+// blending and text, with none of the engine's work. The two are timed frame about frame, so
+// game / reference is the engine's overhead even on a busy machine.
 #include "Benchmarks/BenchmarkSupport.h"
 
 #include "Engine/Platform/SDLSetup.h"
@@ -12,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace
@@ -233,7 +236,9 @@ struct FHeldFrame
     }
 };
 
-void GameFrame(benchmark::State& State, const std::string& Map)
+// Game and reference frames in turn, each timed on its own, so both see the same machine: the
+// counters are the medians of each and their ratio.
+void OffscreenFrame(benchmark::State& State, const std::string& Map)
 {
     FHeldFrame Held;
     std::string Error;
@@ -242,45 +247,39 @@ void GameFrame(benchmark::State& State, const std::string& Map)
         State.SkipWithError(Error.c_str());
         return;
     }
-    FFrameRenderStats Stats;
-    for (auto _ : State)
-        Stats = Held.Frame();
-    State.counters["draw_calls"] = Stats.DrawCalls;
-    State.counters["triangles"] = Stats.Triangles;
-}
-
-void ReferenceFrame(benchmark::State& State, const std::string& Map)
-{
-    std::vector<FCapturedDraw> Draws;
-    std::map<uint32, FCapturedTexture> Textures;
-    {
-        FHeldFrame Held;
-        std::string Error;
-        if (!Held.Start(Map, Error))
-        {
-            State.SkipWithError(Error.c_str());
-            return;
-        }
-        Held.Frame(); // uploads the textures
-        Held.Capture->bCapturing = true;
-        Held.Frame();
-        Draws = Held.Capture->Draws;
-        Textures = Held.Capture->Textures;
-    }
+    Held.Frame(); // uploads the textures
+    Held.Capture->bCapturing = true;
+    const FFrameRenderStats Stats = Held.Frame();
+    Held.Capture->bCapturing = false;
+    const std::vector<FCapturedDraw> Draws = Held.Capture->Draws;
     FBareReplay Replay;
-    std::string Error;
-    if (!Replay.Open(Textures, Error))
+    if (!Replay.Open(Held.Capture->Textures, Error))
     {
         State.SkipWithError(Error.c_str());
         return;
     }
-    int64 Triangles = 0;
-    for (const FCapturedDraw& Draw : Draws)
-        Triangles += static_cast<int64>((Draw.Indices.empty() ? Draw.Vertices.size() : Draw.Indices.size()) / 3);
+    using FClock = std::chrono::steady_clock;
+    std::vector<double> Game, Reference;
     for (auto _ : State)
+    {
+        const FClock::time_point Start = FClock::now();
+        Held.Frame();
+        const FClock::time_point Middle = FClock::now();
         Replay.Frame(Draws);
-    State.counters["draw_calls"] = static_cast<double>(Draws.size());
-    State.counters["triangles"] = static_cast<double>(Triangles);
+        const FClock::time_point End = FClock::now();
+        Game.push_back(std::chrono::duration<double, std::milli>(Middle - Start).count());
+        Reference.push_back(std::chrono::duration<double, std::milli>(End - Middle).count());
+    }
+    auto Median = [](std::vector<double>& Values) {
+        std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
+        return Values[Values.size() / 2];
+    };
+    const double GameMs = Median(Game), ReferenceMs = Median(Reference);
+    State.counters["game_ms"] = GameMs;
+    State.counters["reference_ms"] = ReferenceMs;
+    State.counters["ratio"] = GameMs / ReferenceMs;
+    State.counters["draw_calls"] = Stats.DrawCalls;
+    State.counters["triangles"] = Stats.Triangles;
 }
 
 const bool bRegistered = [] {
@@ -289,8 +288,7 @@ const bool bRegistered = [] {
         Maps.push_back(Board.MapName());
     for (const std::string& Map : Maps)
     {
-        benchmark::RegisterBenchmark(("BM_OffscreenFrame/Game/" + Map).c_str(), GameFrame, Map)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_OffscreenFrame/Reference/" + Map).c_str(), ReferenceFrame, Map)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_OffscreenFrame/" + Map).c_str(), OffscreenFrame, Map)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -48,7 +48,7 @@ ROWS=()
 row() { ROWS+=("| $1 | $2 | $3 | $4 | $5 |"); }
 ratio() { awk -v A="$1" -v B="$2" 'BEGIN { printf "%.2f×", A / B }'; }
 
-COLD=$(measure "$GAME" --headless --frames 1 --level Level1)
+COLD=$(measure "$GAME" --offscreen --frames 1 --level Level1)
 pair headless "$GAME" --headless --frames 1 --level Level1 -- "$REF" --headless
 pair offscreen "$GAME" --offscreen --frames 1 --level Level1 -- "$REF" --offscreen --audio
 pair offscreen_noaudio "$GAME" --offscreen --frames 1 --level Level1 -- "$REF" --offscreen
@@ -57,9 +57,10 @@ pair rss_headless "$GAME" --headless --frames 1 --level Level10 -- "$REF" --head
 
 G=$(col headless.game 1); R=$(col headless.ref 1)
 row "start to exit, \`--headless --frames 1 --level Level1\`" "$G ms" "$R ms" "$(ratio "$G" "$R")" "≤ 3×"
-row "… the same, first start with an empty content cache" "$(echo "$COLD" | cut -d' ' -f1) ms" "$R ms" "$(ratio "$(echo "$COLD" | cut -d' ' -f1)" "$R")" ""
 G=$(col offscreen.game 1); GC=$(col offscreen.game 2); R=$(col offscreen.ref 1)
 row "start to exit, \`--offscreen --frames 1 --level Level1\` (reference opens audio)" "$G ms ($GC ms CPU)" "$R ms" "$(ratio "$G" "$R")" "≤ 3×"
+C=$(echo "$COLD" | cut -d' ' -f1)
+row "… the same, the first start, its content cache empty (one run)" "$C ms" "$R ms" "$(ratio "$C" "$R")" ""
 G=$(col offscreen_noaudio.game 1); R=$(col offscreen_noaudio.ref 1)
 row "… the same beside a reference without audio" "$G ms" "$R ms" "$(ratio "$G" "$R")" ""
 
@@ -76,10 +77,11 @@ bench() { field "$1" real_time "%.3g"; }
 counter() { field "$1" "$2" "%.0f"; }
 
 for Map in Level10 ScaleBoard_6x24 ScaleBoard_12x48 ScaleBoard_24x96; do
-  G=$(bench "BM_OffscreenFrame/Game/$Map"); R=$(bench "BM_OffscreenFrame/Reference/$Map")
-  T=$(counter "BM_OffscreenFrame/Game/$Map" triangles); D=$(counter "BM_OffscreenFrame/Game/$Map" draw_calls)
+  B="BM_OffscreenFrame/$Map"
+  G=$(field "$B" game_ms "%.3g"); R=$(field "$B" reference_ms "%.3g")
   case $Map in Level10) Target="≤ 1.15×";; ScaleBoard_24x96) Target="≤ 1.5×";; *) Target="";; esac
-  row "offscreen frame, $Map ($T triangles, $D draws)" "$G ms" "$R ms (same draws)" "$(ratio "$G" "$R")" "$Target"
+  row "offscreen frame, $Map ($(counter "$B" triangles) triangles, $(counter "$B" draw_calls) draws)" "$G ms" "$R ms (same draws)" \
+    "$(field "$B" ratio "%.2f")×" "$Target"
 done
 for Map in Level1 Level2 Level3 Level4 Level5 Level6 Level7 Level8 Level9 Level10 ScaleBoard_6x24 ScaleBoard_12x48 ScaleBoard_24x96; do
   G=$(bench "BM_LogicFrame/$Map"); A=$(counter "BM_LogicFrame/$Map" actors)
