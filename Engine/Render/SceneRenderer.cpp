@@ -397,7 +397,8 @@ bool FSceneRenderer::AddParticles(const UParticleSystemComponent& Component, FSc
     {
         return true;
     }
-    TArray<FParticleSprite> Sprites;
+    TArray<FParticleSprite>& Sprites = ScratchSprites;
+    Sprites.clear();
     System->Evaluate(Component.GetAge(), Sprites);
     const FTransform Transform = Component.GetComponentTransform();
     const float SizeScale = MaxAbs(Transform.GetScale3D());

@@ -12,6 +12,8 @@
 // marker passing through a planet) is not drawn: a depth buffer would have hidden it.
 #pragma once
 
+#include "Engine/Assets/ParticleSystem.h"
+#include "Engine/Core/Containers.h"
 #include "Engine/Core/Math/Vector.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/SceneView.h"
@@ -86,4 +88,5 @@ private:
     std::vector<FVector> ScratchWorld;    // one mesh's positions in the world, reused from mesh to mesh
     std::vector<FVector> ScratchView;     // and in camera space
     std::vector<FVector2D> ScratchScreen; // and on the screen
+    TArray<FParticleSprite> ScratchSprites; // one particle system's sprites, reused from system to system
 };

@@ -24,9 +24,13 @@ inline uint8 LinearToSrgbByteExact(float Linear)
 
 inline uint8 LinearToSrgbByte(float Linear)
 {
-    // Steps[B - 1]: the smallest linear value in 0..1 that encodes to byte B or more.
-    static const std::array<float, 255> Steps = [] {
-        std::array<float, 255> Out{};
+    struct FSteps
+    {
+        std::array<float, 255> Lowest{}; // [B - 1]: the smallest linear value in 0..1 that encodes to B or more
+        std::array<uint8, 1025> Start{}; // the byte of linear I / 1024, where the search for a value starts
+    };
+    static const FSteps Steps = [] {
+        FSteps Out;
         for (int Byte = 1; Byte <= 255; ++Byte)
         {
             // Non-negative floats order like their bit patterns, so this bisects over every float.
@@ -39,13 +43,21 @@ inline uint8 LinearToSrgbByte(float Linear)
                 else
                     Low = Mid + 1;
             }
-            Out[static_cast<size_t>(Byte - 1)] = std::bit_cast<float>(Low);
+            Out.Lowest[static_cast<size_t>(Byte - 1)] = std::bit_cast<float>(Low);
         }
+        for (int I = 0; I <= 1024; ++I)
+            Out.Start[static_cast<size_t>(I)] = static_cast<uint8>(
+                std::upper_bound(Out.Lowest.begin(), Out.Lowest.end(), static_cast<float>(I) / 1024.f) - Out.Lowest.begin());
         return Out;
     }();
     if (std::isnan(Linear))
         return LinearToSrgbByteExact(Linear);
-    return static_cast<uint8>(std::upper_bound(Steps.begin(), Steps.end(), Linear) - Steps.begin());
+    const float C = std::clamp(Linear, 0.f, 1.f);
+    // C * 1024 is exact, so the bucket's start never lies above C; a few steps on reach its byte.
+    int Byte = Steps.Start[static_cast<size_t>(C * 1024.f)];
+    while (Byte < 255 && Steps.Lowest[static_cast<size_t>(Byte)] <= C)
+        ++Byte;
+    return static_cast<uint8>(Byte);
 }
 
 inline FColor ToScreenColor(const FLinearColor& Color)
