@@ -141,7 +141,9 @@ bool StructValuesEqual(const UScriptStruct* Struct, const void* A, const void* B
 FParamBlock::FParamBlock(const UFunction* InFunction) : Function(InFunction)
 {
     const size_t Align = std::max<size_t>(Function->ParmsAlign, alignof(std::max_align_t));
-    Memory = static_cast<uint8*>(::operator new(std::max<size_t>(Function->ParmsSize, 1), std::align_val_t(Align)));
+    Memory = Function->ParmsSize <= InlineSize && Align == alignof(std::max_align_t)
+        ? Inline
+        : static_cast<uint8*>(::operator new(std::max<size_t>(Function->ParmsSize, 1), std::align_val_t(Align)));
     for (const FProperty& Param : Function->Properties)
         Param.Type->Construct(Param.ValuePtr(Memory));
 }
@@ -150,6 +152,8 @@ FParamBlock::~FParamBlock()
 {
     for (const FProperty& Param : Function->Properties)
         Param.Type->Destruct(Param.ValuePtr(Memory));
+    if (Memory == Inline)
+        return;
     const size_t Align = std::max<size_t>(Function->ParmsAlign, alignof(std::max_align_t));
     ::operator delete(Memory, std::align_val_t(Align));
 }

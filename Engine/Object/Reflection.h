@@ -464,6 +464,10 @@ public:
 private:
     const UFunction* Function;
     uint8* Memory;
+    // Most parameter lists are a few words; those live here instead of on the heap, since a block
+    // is made for every call by name (each actor's tick, each widget binding).
+    static constexpr size_t InlineSize = 128;
+    alignas(std::max_align_t) uint8 Inline[InlineSize];
 };
 
 template <class T>
