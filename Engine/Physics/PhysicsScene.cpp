@@ -146,6 +146,9 @@ struct FPhysicsScene::FImpl
     std::unordered_multimap<const AActor*, int32> ByActor;
     std::unordered_map<FActorPairKey, FActorPair, FActorPairKeyHash> ActorPairs;
     TArray<FEvent> PendingEvents;
+    // The geometry a moving primitive is rebuilt into, kept so that a move allocates nothing: the
+    // body's own copy reuses its storage too.
+    FCollisionGeometry MoveScratch;
     int32 DispatchDepth = 0;
     mutable uint32 Stamp = 0;
     int32 NumInUse = 0;
@@ -495,7 +498,8 @@ void FPhysicsScene::UpdatePrimitive(UPrimitiveComponent* Primitive)
     if (It == Impl->ByComponent.end())
         return;
     const int32 Index = It->second;
-    FCollisionGeometry Geometry;
+    // Read before anything the update dispatches can move another body and reuse the scratch.
+    FCollisionGeometry& Geometry = Impl->MoveScratch;
     BuildPrimitiveGeometry(Primitive, Geometry);
     UpdateBody(FBodyId{Index, Impl->Bodies[Index].Generation}, Geometry, Primitive->GetCollisionSettings());
 }

@@ -241,14 +241,20 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimeSeconds += DeltaSeconds;
 
-    // Actors spawned during the walk tick from the next frame; destroyed ones stop at once.
-    const TArray<TObjectPtr<AActor>> Snapshot = Actors;
+    // Actors spawned during the walk tick from the next frame; destroyed ones stop at once. The
+    // snapshot's storage is kept from frame to frame (taken out while in use, should a tick tick
+    // the world again).
+    TArray<TObjectPtr<AActor>> Snapshot;
+    Snapshot.swap(TickSnapshot);
+    Snapshot.assign(Actors.begin(), Actors.end());
     for (const TObjectPtr<AActor>& Actor : Snapshot)
     {
         AActor* Live = Actor.Get();
         if (::IsValid(Live) && Live->bActorHasBegunPlay && Live->bTickEnabled && Live->PrimaryActorTick.bCanEverTick)
             Live->Tick(DeltaSeconds);
     }
+    Snapshot.clear();
+    TickSnapshot.swap(Snapshot);
 
     LatentActions.Tick(DeltaSeconds, FrameNumber);
     FreePendingActors();

@@ -161,6 +161,7 @@ private:
     std::unordered_map<const UClass*, TArray<std::pair<uint64, TObjectPtr<AActor>>>> ActorsByClass;
     uint64 NumRegistered = 0;
     TArray<TObjectPtr<AActor>> PendingFree;         // destroyed this frame
+    TArray<TObjectPtr<AActor>> TickSnapshot;        // storage for Tick's copy of Actors
     TArray<TObjectPtr<APlayerController>> PlayerControllers;
     TObjectPtr<AGameModeBase> GameMode;
     FLatentActionManager LatentActions;
