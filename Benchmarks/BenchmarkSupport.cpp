@@ -56,7 +56,8 @@ nlohmann::json MakeBoard(const FScaleBoard& Board)
 void RemoveDirectory()
 {
     std::error_code Ignored;
-    std::filesystem::remove_all(BenchmarkDirectory(), Ignored);
+    if (!BenchmarkDirectory().empty())
+        std::filesystem::remove_all(BenchmarkDirectory(), Ignored);
 }
 } // namespace
 
@@ -79,10 +80,11 @@ const std::string& BenchmarkDirectory()
     static const std::string Directory = [] {
         std::string Template = (std::filesystem::temp_directory_path() / "solvanta-bench-XXXXXX").string();
         const char* Made = mkdtemp(Template.data());
-        std::string Result = Made ? std::string(Made) : std::string();
-        std::atexit(&RemoveDirectory);
-        return Result;
+        return Made ? std::string(Made) : std::string();
     }();
+    // Registered after the string is made, so the removal runs while it still exists.
+    static const bool bRemovedAtExit = std::atexit(&RemoveDirectory) == 0;
+    (void)bRemovedAtExit;
     return Directory;
 }
 
