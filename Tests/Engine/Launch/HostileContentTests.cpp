@@ -314,6 +314,7 @@ TEST_F(HostileContentTest, ShapesReachingFarOutsideThePictureAreDrawnWhereTheyCo
         FAssetRecipe Recipe("Textures/Far.json", Json, "/Game/Textures/Far");
         auto* Texture = NewObject<UTexture2D>(nullptr, UTexture2D::StaticClass(), "FarTexture");
         Texture->LoadRecipe(Recipe);
+        Texture->MakeContent();
         EXPECT_TRUE(Recipe.Ok()) << Case.Shape << ": " << Recipe.GetError();
         ASSERT_EQ(Texture->Pixels.Num(), 64) << Case.Shape;
         EXPECT_EQ(Texture->GetPixel(4, 4).A > 128, Case.bCoversTheMiddle) << Case.Shape;
