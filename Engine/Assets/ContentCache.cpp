@@ -150,6 +150,8 @@ bool FContentCache::Load(std::string_view Key, std::vector<uint8>& OutBytes)
     if (!ReadU64(In, Sum) || Sum != Checksum(Bytes))
         return false;
     OutBytes.assign(Bytes.begin(), Bytes.end());
+    std::error_code Ignored; // the entry's time is its last use, for Trim
+    std::filesystem::last_write_time(EntryPath(Dir, Full), std::filesystem::file_time_type::clock::now(), Ignored);
     return true;
 }
 
@@ -188,4 +190,40 @@ void FContentCache::Store(std::string_view Key, std::span<const uint8> Bytes)
         std::filesystem::rename(Temp, Target, Error);
     if (!bOk || Error)
         std::filesystem::remove(Temp, Error);
+    Trim(Dir, DefaultBudgetBytes);
+}
+
+void FContentCache::Trim(const std::string& Directory, uint64 BudgetBytes)
+{
+    struct FEntry
+    {
+        std::filesystem::path Path;
+        std::filesystem::file_time_type Time;
+        uint64 Size;
+    };
+    std::vector<FEntry> Entries;
+    uint64 Total = 0;
+    std::error_code Error;
+    for (const std::filesystem::directory_entry& Each : std::filesystem::directory_iterator(Directory, Error))
+    {
+        // Entries are "<hash>.bin"; "<hash>.bin.XXXXXX" is a write in progress, or one that died.
+        if (!Each.is_regular_file(Error) || Each.path().filename().string().find(".bin") == std::string::npos)
+            continue;
+        const uint64 Size = Each.file_size(Error);
+        const std::filesystem::file_time_type Time = Each.last_write_time(Error);
+        if (Error)
+            continue;
+        Entries.push_back({Each.path(), Time, Size});
+        Total += Size;
+    }
+    if (Total <= BudgetBytes)
+        return;
+    std::sort(Entries.begin(), Entries.end(), [](const FEntry& A, const FEntry& B) { return A.Time < B.Time; });
+    for (const FEntry& Entry : Entries)
+    {
+        if (Total <= BudgetBytes / 4 * 3)
+            break;
+        if (std::filesystem::remove(Entry.Path, Error))
+            Total -= Entry.Size;
+    }
 }

@@ -9,7 +9,9 @@
 // runs side by side never see half an entry.
 //
 // The directory is $SOLVANTA_CACHE_DIR, else $XDG_CACHE_HOME/solvanta, else ~/.cache/solvanta;
-// with none of them usable, nothing is cached and content is made every time.
+// with none of them usable, nothing is cached and content is made every time. Every build makes
+// entries of its own, so the directory is held to a budget: after a store, the entries used least
+// recently (a load counts as a use) are removed until it fits again.
 #pragma once
 
 #include "Engine/Core/Containers.h"
@@ -31,6 +33,12 @@ public:
     static bool Load(std::string_view Key, std::vector<uint8>& OutBytes);
     // Best effort: a cache that cannot be written only costs the next run the generation.
     static void Store(std::string_view Key, std::span<const uint8> Bytes);
+
+    static constexpr uint64 DefaultBudgetBytes = 256ull << 20; // a few dozen builds' worth of content
+    // Removes the least recently used entries of Directory (and stray temporary files of writes
+    // that never finished) until what is left takes at most three quarters of BudgetBytes; does
+    // nothing while the whole directory fits in the budget.
+    static void Trim(const std::string& Directory, uint64 BudgetBytes);
 
     // Arrays of plain values (pixels, samples) as they lie in memory.
     template <class T>

@@ -1,15 +1,18 @@
 // The content cache gives back exactly what generating the content gives, makes a damaged entry
-// afresh, and a load inside an on-demand scope leaves the content until it is first used.
+// afresh, a load inside an on-demand scope leaves the content until it is first used, and the
+// directory is held to its budget.
 #include "Engine/Assets/AssetRecipe.h"
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Assets/ContentCache.h"
 #include "Engine/Assets/Sound.h"
 #include "Engine/Assets/Texture2D.h"
 #include "Engine/Core/Messages.h"
+#include "Tests/Support/ScopedEnv.h"
 #include "Tests/Support/TestDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,29 +22,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-
-// Points an environment variable at a directory for the test's length.
-class FScopedEnvironment
-{
-public:
-    FScopedEnvironment(const char* InName, const std::string& Value) : Name(InName)
-    {
-        if (const char* Old = std::getenv(Name))
-            Previous = Old;
-        setenv(Name, Value.c_str(), 1);
-    }
-    ~FScopedEnvironment()
-    {
-        if (Previous.empty())
-            unsetenv(Name);
-        else
-            setenv(Name, Previous.c_str(), 1);
-    }
-
-private:
-    const char* Name;
-    std::string Previous;
-};
 
 constexpr const char* TextureJson = R"({"class": "Texture2D", "width": 24, "height": 16, "background": [0, 0, 0.5, 1],
     "shapes": [{"kind": "ellipse", "center": [12, 8], "radii": [7, 5], "color": [1, 0.5, 0, 1]}]})";
@@ -80,7 +60,8 @@ class ContentCacheTest : public testing::Test
 protected:
     FScopedEngineServices Services;
     FTestDirectory Scratch;
-    FScopedEnvironment Cache{"SOLVANTA_CACHE_DIR", Scratch.Path("cache")};
+    const std::string CachePath = Scratch.Path("cache");
+    const FScopedEnv Cache{"SOLVANTA_CACHE_DIR", CachePath.c_str()};
 };
 
 TEST_F(ContentCacheTest, TheCacheGivesTheTextureAndSoundThatGeneratingThemGives)
@@ -130,7 +111,7 @@ TEST_F(ContentCacheTest, ADamagedEntryIsMadeAfreshAndWrittenAgain)
 TEST_F(ContentCacheTest, InsideAnOnDemandScopeContentWaitsForItsFirstUseAndALoadOutsideMakesIt)
 {
     FTestDirectory Content;
-    FScopedEnvironment ContentDir("SOLVANTA_CONTENT_DIR", Content.Root().string());
+    const FScopedEnv ContentDir("SOLVANTA_CONTENT_DIR", Content.Root().c_str());
     const std::string Package = "/Game/Tests/OnDemand" + std::to_string(getpid());
     fs::create_directories(Content.Root() / "Assets/Game/Tests");
     std::ofstream(Content.Path("Assets" + Package + ".json")) << TextureJson;
@@ -145,5 +126,33 @@ TEST_F(ContentCacheTest, InsideAnOnDemandScopeContentWaitsForItsFirstUseAndALoad
     const UTexture2D* Texture = LoadAsset<UTexture2D>(Package);
     ASSERT_NE(Texture, nullptr);
     EXPECT_EQ(Texture->Pixels.size(), 24u * 16u) << "a load outside every scope gives a whole asset";
+}
+} // namespace
+
+namespace
+{
+TEST(ContentCacheTrim, TheLeastRecentlyUsedEntriesGoOnlyWhenTheDirectoryIsOverItsBudget)
+{
+    const FTestDirectory Dir;
+    const auto Write = [&](const std::string& Name, int Age) {
+        std::ofstream(Dir.Path(Name), std::ios::binary) << std::string(100, 'x');
+        fs::last_write_time(Dir.Path(Name), fs::file_time_type::clock::now() - std::chrono::hours(Age));
+    };
+    Write("a.bin", 4);
+    Write("b.bin.Xq3Zp1", 3); // a write that never finished
+    Write("c.bin", 2);
+    Write("d.bin", 1);
+    std::ofstream(Dir.Path("notes.txt")) << std::string(1000, 'n'); // not the cache's: never counted or removed
+
+    FContentCache::Trim(Dir.Root().string(), 400);
+    for (const char* Name : {"a.bin", "b.bin.Xq3Zp1", "c.bin", "d.bin", "notes.txt"})
+        EXPECT_TRUE(fs::exists(Dir.Path(Name))) << Name << ": 400 bytes of entries fit a budget of 400";
+
+    FContentCache::Trim(Dir.Root().string(), 300);
+    EXPECT_FALSE(fs::exists(Dir.Path("a.bin"))) << "the oldest entry goes first";
+    EXPECT_FALSE(fs::exists(Dir.Path("b.bin.Xq3Zp1"))) << "down to three quarters of the budget";
+    EXPECT_TRUE(fs::exists(Dir.Path("c.bin")));
+    EXPECT_TRUE(fs::exists(Dir.Path("d.bin")));
+    EXPECT_TRUE(fs::exists(Dir.Path("notes.txt")));
 }
 } // namespace
