@@ -135,3 +135,36 @@ int32 CountProjectiles(const UWorld* World)
         Count += IsValid(Actor.Get()) && Actor->GetClass()->GetName() == "SpitProjectile_C" ? 1 : 0;
     return Count;
 }
+
+void TimeLogicFramesInFlight(benchmark::State& State, const std::string& Level)
+{
+    std::unique_ptr<FEngineLoop> Loop = StartLevel(Level, ELaunchDisplay::Headless, true);
+    if (!Loop)
+    {
+        State.SkipWithError("the map did not load");
+        return;
+    }
+    int64 Restarts = 0;
+    for (auto _ : State)
+    {
+        // A finished run is started again outside the timing, so every timed frame is mid-run.
+        if (CountProjectiles(Loop->GetWorld()) == 0)
+        {
+            State.PauseTiming();
+            Loop->Shutdown();
+            Loop.reset(); // one loop's engine services at a time
+            Loop = StartLevel(Level, ELaunchDisplay::Headless, true);
+            ++Restarts;
+            State.ResumeTiming();
+            if (!Loop)
+            {
+                State.SkipWithError("the map did not load again");
+                return;
+            }
+        }
+        Loop->Tick();
+    }
+    State.counters["actors"] = static_cast<double>(Loop->GetWorld()->GetActors().Num());
+    State.counters["restarts"] = static_cast<double>(Restarts);
+    Loop->Shutdown();
+}

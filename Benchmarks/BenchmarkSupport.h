@@ -9,6 +9,8 @@
 
 #include "Engine/Launch/EngineLoop.h"
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,3 +40,7 @@ void UseBenchmarkContent();
 // frame 2 and the loop is ticked until the planets' projectiles are out.
 std::unique_ptr<FEngineLoop> StartLevel(const std::string& Level, ELaunchDisplay Display, bool bRun);
 int32 CountProjectiles(const UWorld* World);
+
+// Times whole headless ticks of Level with a run in flight; a finished run is started again
+// outside the timing, so every timed frame is mid-run.
+void TimeLogicFramesInFlight(benchmark::State& State, const std::string& Level);

@@ -28,35 +28,7 @@ std::unique_ptr<FEngineLoop> StartBoard(bool bRun)
 
 void BM_SimulationFrameOfAFullBoardInFlight(benchmark::State& State)
 {
-    std::unique_ptr<FEngineLoop> Loop = StartBoard(true);
-    if (!Loop)
-    {
-        State.SkipWithError("the board map did not load");
-        return;
-    }
-    int64 Restarts = 0;
-    for (auto _ : State)
-    {
-        // A landed run is started over outside the timing, so every timed frame has projectiles out.
-        if (CountProjectiles(Loop->GetWorld()) == 0)
-        {
-            State.PauseTiming();
-            Loop->Shutdown();
-            Loop.reset(); // one loop's engine services at a time
-            Loop = StartBoard(true);
-            ++Restarts;
-            if (!Loop)
-            {
-                State.SkipWithError("the board map did not load again");
-                return;
-            }
-            State.ResumeTiming();
-        }
-        Loop->Tick();
-    }
-    State.counters["actors"] = static_cast<double>(Loop->GetWorld()->GetActors().Num());
-    State.counters["restarts"] = static_cast<double>(Restarts);
-    Loop->Shutdown();
+    TimeLogicFramesInFlight(State, "TestPictureBoard");
 }
 BENCHMARK(BM_SimulationFrameOfAFullBoardInFlight)->Unit(benchmark::kMicrosecond);
 

@@ -9,39 +9,6 @@
 
 namespace
 {
-void LogicFrameInFlight(benchmark::State& State, const std::string& Level)
-{
-    std::unique_ptr<FEngineLoop> Loop = StartLevel(Level, ELaunchDisplay::Headless, true);
-    if (!Loop)
-    {
-        State.SkipWithError("the map did not load");
-        return;
-    }
-    int64 Restarts = 0;
-    for (auto _ : State)
-    {
-        // A finished run is started again outside the timing, so every timed frame is mid-run.
-        if (CountProjectiles(Loop->GetWorld()) == 0)
-        {
-            State.PauseTiming();
-            Loop->Shutdown();
-            Loop.reset(); // one loop's engine services at a time
-            Loop = StartLevel(Level, ELaunchDisplay::Headless, true);
-            ++Restarts;
-            State.ResumeTiming();
-            if (!Loop)
-            {
-                State.SkipWithError("the map did not load again");
-                return;
-            }
-        }
-        Loop->Tick();
-    }
-    State.counters["actors"] = static_cast<double>(Loop->GetWorld()->GetActors().Num());
-    State.counters["restarts"] = static_cast<double>(Restarts);
-    Loop->Shutdown();
-}
-
 // Travels between two levels and back, each timed frame one travel.
 void BM_LevelTravel(benchmark::State& State)
 {
@@ -68,7 +35,7 @@ const bool bRegistered = [] {
         Maps.push_back(Board.MapName());
     for (const std::string& Map : Maps)
         // A fixed count: on short lines nearly every frame starts the level again, untimed but slow.
-        benchmark::RegisterBenchmark(("BM_LogicFrame/" + Map).c_str(), LogicFrameInFlight, Map)
+        benchmark::RegisterBenchmark(("BM_LogicFrame/" + Map).c_str(), TimeLogicFramesInFlight, Map)
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(500);
     return true;
