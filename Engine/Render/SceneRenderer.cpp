@@ -251,14 +251,8 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
         return false;
     }
     const bool bTwoSided = Mesh->Shape == EMeshShape::Plane;
-    struct FFace
-    {
-        float Depth;
-        int32 Corners[3];
-        float Shade;
-    };
-    std::vector<FFace> Faces;
-    Faces.reserve(Geometry.NumTriangles());
+    std::vector<FMeshFace>& Faces = ScratchFaces;
+    Faces.clear();
     for (int32 Index = 0; Index + 2 < Geometry.Indices.Num(); Index += 3)
     {
         const int32 A = static_cast<int32>(Geometry.Indices[Index]);
@@ -278,7 +272,7 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
         const float Depth = (ViewPositions[A].X + ViewPositions[B].X + ViewPositions[C].X) / 3.f;
         Faces.push_back({Depth, {A, B, C}, 0.4f + 0.6f * Diffuse});
     }
-    std::sort(Faces.begin(), Faces.end(), [](const FFace& L, const FFace& R) { return L.Depth > R.Depth; });
+    std::sort(Faces.begin(), Faces.end(), [](const FMeshFace& L, const FMeshFace& R) { return L.Depth > R.Depth; });
 
     const FVector Center = Transform.TransformPosition((Geometry.BoundsMin + Geometry.BoundsMax) * 0.5f);
     FItem& Item = BeginItem(View->WorldToView(Center).X, {}, EPlatformBlend::Alpha);
@@ -287,10 +281,17 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
     ScreenPositions.resize(NumPositions);
     for (int32 Index = 0; Index < NumPositions; ++Index)
         View->ProjectViewToScreen(ViewPositions[Index], ScreenPositions[Index]);
-    for (const FFace& Face : Faces)
+    // Neighbouring faces of flat sides share their light, so the last colour is kept.
+    float LastShade = -1.f;
+    FColor Color;
+    for (const FMeshFace& Face : Faces)
     {
-        const FLinearColor Shaded = Look.bUnlit ? Look.BaseColor : Add(Scale(Look.BaseColor, Face.Shade, 1.f), Look.Emissive);
-        const FColor Color = ToScreenColor(Scale(Shaded, 1.f, Alpha));
+        if (Face.Shade != LastShade)
+        {
+            const FLinearColor Shaded = Look.bUnlit ? Look.BaseColor : Add(Scale(Look.BaseColor, Face.Shade, 1.f), Look.Emissive);
+            Color = ToScreenColor(Scale(Shaded, 1.f, Alpha));
+            LastShade = Face.Shade;
+        }
         const int32 First = static_cast<int32>(Vertices.size()) - CurrentItemVertexBase;
         for (const int32 Corner : Face.Corners)
             AddVertex(ScreenPositions[Corner], Color);

@@ -88,5 +88,12 @@ private:
     std::vector<FVector> ScratchWorld;    // one mesh's positions in the world, reused from mesh to mesh
     std::vector<FVector> ScratchView;     // and in camera space
     std::vector<FVector2D> ScratchScreen; // and on the screen
+    struct FMeshFace
+    {
+        float Depth;    // camera-space distance of its centre
+        int32 Corners[3];
+        float Shade;    // light on it, 0.4 .. 1
+    };
+    std::vector<FMeshFace> ScratchFaces;  // one mesh's faces turned to the camera, far first
     TArray<FParticleSprite> ScratchSprites; // one particle system's sprites, reused from system to system
 };
