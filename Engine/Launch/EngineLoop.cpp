@@ -257,17 +257,21 @@ void FEngineLoop::WriteViewportState()
     State.bCursorShown = bShown;
 }
 
-void FEngineLoop::ArrangeWidgetsIfNotDrawn()
+void FEngineLoop::ArrangeWidgetsIfNotArranged()
 {
-    // Drawing lays the widgets out every frame; without it, hit tests and dumps still need the
-    // arrangement the player would see.
-    if (World && !Platform->CanDraw())
+    // Hit tests and dumps use the arrangement the last frame drew, as the player saw it. Laying
+    // out again would evaluate every binding a second time in a frame; only a headless world that
+    // no frame has drawn yet (the first frame, a dump before it) needs a layout of its own.
+    if (World && !bWidgetsArranged && !Platform->CanDraw())
+    {
         ArrangeViewport(GetViewportLayers(World->ViewportWidgets), World->ViewportState.ViewportSize, nullptr);
+        bWidgetsArranged = true;
+    }
 }
 
 void FEngineLoop::RouteMouseToWidgets()
 {
-    ArrangeWidgetsIfNotDrawn();
+    ArrangeWidgetsIfNotArranged();
     const FVector2D Cursor = Input.GetCursorPosition();
     if (Input.HasCursorPosition())
         HandleViewportMouse(World, EWidgetMouseEvent::Move, Cursor);
@@ -313,6 +317,7 @@ bool FEngineLoop::TravelTo(const std::string& MapName)
     UWorld::DestroyWorld(World, EEndPlayReason::LevelTransition);
     Audio->StopAll();
     World = NextWorld;
+    bWidgetsArranged = false;
     Audio->Attach(World);
     if (GameInstance)
         GameInstance->CurrentWorld = World;
@@ -337,6 +342,7 @@ void FEngineLoop::Draw(const std::vector<std::string>& Screenshots)
     // The renderer begins the frame itself; headless platforms draw nothing, but the renderer still
     // lays the widgets out for hit tests.
     Renderer->RenderFrame(World);
+    bWidgetsArranged = World != nullptr;
     for (const std::string& File : Screenshots)
     {
         std::string Error;
@@ -392,7 +398,7 @@ bool FEngineLoop::Tick()
 
 bool FEngineLoop::DumpState(const std::string& Path, std::string& OutError)
 {
-    ArrangeWidgetsIfNotDrawn();
+    ArrangeWidgetsIfNotArranged();
     FStateDumpInfo Info;
     Info.Frame = Frame;
     Info.Time = World ? World->GetTimeSeconds() : 0.0;

@@ -70,7 +70,7 @@ private:
     void ApplyScriptInput();
     bool RunScriptControlEvents();   // dumps and quits of this frame; false: quit
     void PlaceCursorOnWorldPoint(const FVector& WorldPoint, int32 Line);
-    void ArrangeWidgetsIfNotDrawn();
+    void ArrangeWidgetsIfNotArranged();
     void RouteMouseToWidgets();
     void DispatchPlayerInput();
     void PerformRequestedTravel();
@@ -95,5 +95,8 @@ private:
     bool bQuitRequested = false;
     bool bFailed = false;                // a dump or screenshot the run asked for could not be made
     bool bInitialised = false;
+    // The current world's widgets were laid out by a frame's drawing (which lays them out in every
+    // mode, evaluating their bindings); until then there is no arrangement to hit-test or dump.
+    bool bWidgetsArranged = false;
     int64 ControlEventsDoneFrame = -1;   // the frame whose dumps and quits already ran
 };

@@ -1,7 +1,9 @@
 #include "LaunchTestActor.h"
 
 #include "Engine/Launch/EngineLoop.h"
+#include "Engine/UMG/WidgetBlueprintLibrary.h"
 #include "Engine/World/World.h"
+#include "Tests/Engine/UMG/TestWidgets.h"
 #include "Tests/Support/GameRun.h"
 #include "Tests/Support/ScopedEnv.h"
 
@@ -102,6 +104,29 @@ TEST_F(LaunchLoopTest, FixedStepsAdvanceTheWorldExactlyAndAQuitEventStopsBeforeI
     const nlohmann::json State = ReadJson(Dump);
     EXPECT_EQ(State["frame"], 0) << "a dump of frame 0 shows the level as play began";
     EXPECT_EQ(State["time"], 0.0);
+}
+
+TEST_F(LaunchLoopTest, HeadlessWidgetBindingsAreReadOnceAFrameAndClicksHitWhatTheLastFrameLaidOut)
+{
+    // The test widget's button spans (50, 910) to (170, 1030) at 1920 x 1080.
+    Script("2 mouse 100 970\n3 button left down\n4 button left up\n");
+    Options.Width = 1920;
+    Options.Height = 1080;
+    FEngineLoop Loop(Options);
+    std::string Error;
+    ASSERT_TRUE(Loop.Init(Error)) << Error;
+    auto* Status = Cast<UTestStatusWidget>(UWidgetBlueprintLibrary::Create(Loop.GetWorld(), UTestStatusWidget::StaticClass(), nullptr));
+    ASSERT_NE(Status, nullptr);
+    Status->AddToViewport(0);
+    ASSERT_TRUE(Loop.Tick());
+    const int32 AfterFirst = Status->ButtonVisibilityCalls;
+    EXPECT_GE(AfterFirst, 1) << "the first frame lays out what it draws";
+    constexpr int32 Frames = 5;
+    for (int32 I = 0; I < Frames; ++I)
+        ASSERT_TRUE(Loop.Tick());
+    EXPECT_EQ(Status->ButtonVisibilityCalls, AfterFirst + Frames) << "once a frame, before drawing";
+    EXPECT_EQ(Status->Clicks, 1);
+    EXPECT_EQ(Loop.Shutdown(), 0);
 }
 
 TEST_F(LaunchLoopTest, AStartThatCannotHappenIsOneLineNotACrash)
