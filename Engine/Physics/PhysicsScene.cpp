@@ -38,6 +38,7 @@ struct FCellRange
 {
     int32 Min[3] = {0, 0, 0};
     int32 Max[3] = {-1, -1, -1};
+    bool operator==(const FCellRange&) const = default;
     int64 Count() const
     {
         int64 N = 1;
@@ -149,6 +150,11 @@ struct FPhysicsScene::FImpl
     // The geometry a moving primitive is rebuilt into, kept so that a move allocates nothing: the
     // body's own copy reuses its storage too.
     FCollisionGeometry MoveScratch;
+    // Working lists of the overlap refresh, kept for their storage. Nothing the refresh calls
+    // refreshes again (events wait for Dispatch), so one set is enough.
+    TArray<int32> CandidateScratch;
+    TArray<int32> NowScratch;
+    TArray<int32> OldOverlapScratch;
     int32 DispatchDepth = 0;
     mutable uint32 Stamp = 0;
     int32 NumInUse = 0;
@@ -237,6 +243,32 @@ struct FPhysicsScene::FImpl
         Body.bInGrid = true;
     }
 
+    // Unlink and Link again after the body's geometry changed. When the body keeps its cells, each
+    // cell's list is permuted exactly as an unlink (its last entry takes the body's place) and a
+    // link (the body goes to the end) would leave it, without touching the grid's table: the
+    // order of every cell, and so of every later query's candidates, is the same either way.
+    void Relink(int32 Index)
+    {
+        FBody& Body = Bodies[Index];
+        const FBox3 Bounds = Body.Geometry.GetBounds();
+        if (!Body.bInGrid || Body.bOversized || !Bounds.bValid || RangeOf(Bounds) != Body.Cells)
+        {
+            Unlink(Index);
+            Link(Index);
+            return;
+        }
+        Body.Bounds = Bounds;
+        ForEachCell(Body.Cells, [&](uint64 Key) {
+            auto It = Grid.find(Key);
+            if (It == Grid.end())
+                return;
+            TArray<int32>& Cell = It->second;
+            const int32 At = Cell.Find(Index);
+            if (At >= 0)
+                std::swap(Cell[size_t(At)], Cell.Last());
+        });
+    }
+
     // Bodies whose grid cells meet Box, each once (plus the oversized ones).
     void GatherCandidates(const FBox3& Box, TArray<int32>& Out) const
     {
@@ -296,8 +328,11 @@ struct FPhysicsScene::FImpl
         // Marks instead of searching one list for each entry of the other: linear in both, however
         // many bodies touch (a level may stack thousands of bodies in one slot). The order of the
         // list and of the events is the same as before: kept ones in place, new ones appended.
-        const TArray<int32> Old = std::move(Bodies[Index].Overlaps);
-        Bodies[Index].Overlaps = TArray<int32>();
+        if (Bodies[Index].Overlaps == NewOverlaps)
+            return; // nothing begins or ends, and the list stays as it is
+        TArray<int32>& Old = OldOverlapScratch;
+        Old.clear();
+        std::swap(Old, Bodies[Index].Overlaps);
         const uint32 InNew = NextStamp();
         for (int32 Other : NewOverlaps)
             Bodies[Other].QueryStamp = InNew;
@@ -337,11 +372,13 @@ struct FPhysicsScene::FImpl
 
     void RefreshOverlaps(int32 Index)
     {
-        TArray<int32> Now;
+        TArray<int32>& Now = NowScratch;
+        Now.clear();
         const FBody& Body = Bodies[Index];
         if (Body.Settings.bGenerateOverlapEvents && Body.Settings.IsQueryEnabled() && Body.bInGrid)
         {
-            TArray<int32> Candidates;
+            TArray<int32>& Candidates = CandidateScratch;
+            Candidates.clear();
             GatherCandidates(Body.Bounds, Candidates);
             for (int32 Other : Candidates)
                 if (Touching(Index, Other))
@@ -420,10 +457,9 @@ void FPhysicsScene::UpdateBody(FBodyId Id, const FCollisionGeometry& Geometry, c
     if (!Body)
         return;
     ++BodyUpdates;
-    Impl->Unlink(Id.Index);
     Body->Geometry = Geometry;
     Body->Settings = Settings;
-    Impl->Link(Id.Index);
+    Impl->Relink(Id.Index);
     Impl->RefreshOverlaps(Id.Index);
     Impl->Dispatch();
 }

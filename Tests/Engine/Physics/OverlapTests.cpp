@@ -172,3 +172,64 @@ TEST_F(OverlapTest, HandlerThatMovesAwayLeavesNoStaleBegin)
     EXPECT_EQ(Count(B, A), 2);
     EXPECT_EQ(Count(A, B), 1);
 }
+
+TEST_F(OverlapTest, AMoveInsideItsGridCellsGivesTheOrderAndOverlapsOfAFullRelink)
+{
+    // B, C and D stand in one grid cell, touching where A will land. A mover goes to the end of
+    // its cells' lists, and A hears them in the order it finds them there, whether the mover
+    // stayed in its cells or left them and came back.
+    struct FMove
+    {
+        int32 Who; // 0 B, 1 C, 2 D
+        FVector To;
+    };
+    struct FCase
+    {
+        const char* Name;
+        std::vector<FMove> Moves;
+        std::vector<int32> Heard;
+    };
+    const FVector Start[] = {{100, 128, 0}, {128, 100, 0}, {150, 150, 0}};
+    const FCase Cases[] = {
+        {"no move", {}, {0, 1, 2}},
+        {"C inside its cells", {{1, {128, 101, 0}}}, {0, 2, 1}},
+        {"C out and back", {{1, {600, 100, 0}}, {1, {128, 100, 0}}}, {0, 2, 1}},
+        {"B then C inside", {{0, {101, 128, 0}}, {1, {128, 101, 0}}}, {2, 0, 1}},
+        {"B out and back, then C inside", {{0, {600, 1000, 0}}, {0, {100, 128, 0}}, {1, {128, 101, 0}}}, {2, 0, 1}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        AOverlapProbe* A = ProbeAt(FVector(1000, 128, 0));
+        AOverlapProbe* Others[3];
+        for (int32 I = 0; I < 3; ++I)
+            Others[I] = ProbeAt(Start[I]);
+        for (const FMove& Move : Case.Moves)
+            Others[Move.Who]->SetActorLocation(Move.To);
+        A->SetActorLocation(FVector(128, 128, 0));
+        std::vector<int32> Heard;
+        for (const TObjectPtr<AActor>& Actor : A->Touched)
+            for (int32 I = 0; I < 3; ++I)
+                if (Actor.Get() == Others[I])
+                    Heard.push_back(I);
+        EXPECT_EQ(Heard, Case.Heard) << Case.Name;
+        A->K2_DestroyActor();
+        for (AOverlapProbe* Other : Others)
+            Other->K2_DestroyActor();
+        World->Tick(0.016f);
+    }
+}
+
+TEST_F(OverlapTest, AMoveInsideItsGridCellsStartsAndEndsOverlapsWhereTheShapeNowIs)
+{
+    AOverlapProbe* A = ProbeAt(FVector(70, 128, 0));
+    AOverlapProbe* B = ProbeAt(FVector(200, 128, 0)); // both in the grid cell from 0 to 256
+    FPhysicsScene* Scene = World->GetPhysicsScene();
+    EXPECT_FALSE(Scene->AreActorsOverlapping(A, B));
+    B->SetActorLocation(FVector(150, 128, 0));
+    EXPECT_TRUE(Scene->AreActorsOverlapping(A, B));
+    EXPECT_EQ(Count(A, B), 1);
+    B->SetActorLocation(FVector(205, 128, 0));
+    EXPECT_FALSE(Scene->AreActorsOverlapping(A, B));
+    B->SetActorLocation(FVector(160, 128, 0));
+    EXPECT_EQ(Count(A, B), 2) << "and begins again when it comes back";
+}
