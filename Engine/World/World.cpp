@@ -247,10 +247,13 @@ void UWorld::Tick(float DeltaSeconds)
     TArray<TObjectPtr<AActor>> Snapshot;
     Snapshot.swap(TickSnapshot);
     Snapshot.assign(Actors.begin(), Actors.end());
+    // Most actors never tick: the object table is looked up once, and the flag that rules most of
+    // them out is read first.
+    const FUObjectArray& Objects = FUObjectArray::Get();
     for (const TObjectPtr<AActor>& Actor : Snapshot)
     {
-        AActor* Live = Actor.Get();
-        if (::IsValid(Live) && Live->bActorHasBegunPlay && Live->bTickEnabled && Live->PrimaryActorTick.bCanEverTick)
+        AActor* Live = static_cast<AActor*>(Objects.Resolve(Actor.GetHandle()));
+        if (Live && Live->bTickEnabled && Live->bActorHasBegunPlay && Live->PrimaryActorTick.bCanEverTick && !Live->IsPendingKill())
             Live->Tick(DeltaSeconds);
     }
     Snapshot.clear();
