@@ -134,15 +134,9 @@ bool FEngineLoop::Init(std::string& OutError)
     const std::string FirstLevel = Options.Level.empty() ? Config.StartMap : Options.Level;
     // The audio device hears the level from its first begin play, so the world is loaded
     // without play, attached, then started.
-    World = FMapLoader::LoadMap(FirstLevel, Config, GameInstance.Get(), OutError, EMapLoadPlay::Deferred);
+    World = LoadCheckedMap(FirstLevel, OutError);
     if (!World)
         return false;
-    if (OutError = TakeContentErrors(); !OutError.empty())
-    {
-        UWorld::DestroyWorld(World, EEndPlayReason::Quit);
-        World = nullptr;
-        return false;
-    }
     Audio->Attach(World);
     GameInstance->CurrentWorld = World;
     WriteViewportState();
@@ -298,17 +292,32 @@ void FEngineLoop::DispatchPlayerInput()
     Input.ProcessInputStack(Stack, false);
 }
 
+UWorld* FEngineLoop::LoadCheckedMap(const std::string& MapName, std::string& OutError)
+{
+    UWorld* Loaded = FMapLoader::LoadMap(MapName, Config, GameInstance.Get(), OutError, EMapLoadPlay::Deferred);
+    if (Loaded && !(OutError = TakeContentErrors()).empty())
+    {
+        UWorld::DestroyWorld(Loaded, EEndPlayReason::Quit);
+        return nullptr;
+    }
+    return Loaded;
+}
+
+void FEngineLoop::FailOnContentErrors()
+{
+    if (const std::string Error = TakeContentErrors(); !Error.empty())
+    {
+        ReportError(Error);
+        bFailed = true;
+    }
+}
+
 bool FEngineLoop::TravelTo(const std::string& MapName)
 {
     std::string Error;
     // The next level is built before the current one ends, so a refused level leaves the
     // player where they were instead of in no level at all.
-    UWorld* NextWorld = FMapLoader::LoadMap(MapName, Config, GameInstance.Get(), Error, EMapLoadPlay::Deferred);
-    if (NextWorld && !(Error = TakeContentErrors()).empty())
-    {
-        UWorld::DestroyWorld(NextWorld, EEndPlayReason::Quit);
-        NextWorld = nullptr;
-    }
+    UWorld* NextWorld = LoadCheckedMap(MapName, Error);
     if (!NextWorld)
     {
         ReportError("travel refused, staying in '" + World->GetMapName().ToString() + "': " + Error);
@@ -386,11 +395,7 @@ bool FEngineLoop::Tick()
     Draw(Screenshots);
 
     // A recipe refused while the level plays (an asset made on first use) fails the run.
-    if (const std::string AssetError = TakeContentErrors(); !AssetError.empty())
-    {
-        ReportError(AssetError);
-        bFailed = true;
-    }
+    FailOnContentErrors();
 
     ++Frame;
     return !bQuitRequested && !(Options.MaxFrames && Frame >= *Options.MaxFrames);
@@ -445,11 +450,7 @@ int FEngineLoop::Shutdown()
     Audio.reset();
     Renderer.reset();
     Platform.reset();
-    if (const std::string AssetError = TakeContentErrors(); !AssetError.empty())
-    {
-        ReportError(AssetError);
-        bFailed = true;
-    }
+    FailOnContentErrors();
     if (EngineLog().HasWriteFailed())
     {
         std::fprintf(stderr, "Solvanta: %s: writing the log file failed\n", Options.LogFile.c_str());

@@ -66,6 +66,11 @@ public:
 
 private:
     void ReportError(const std::string& Message);
+    // The map built but not begun, or null with the reason: a map whose content (an asset
+    // recipe, a collision channel) was refused while it was built is not kept.
+    UWorld* LoadCheckedMap(const std::string& MapName, std::string& OutError);
+    // Content refused since the last look (an asset made on first use) fails the run.
+    void FailOnContentErrors();
     void ApplyPlatformEvent(const FPlatformEvent& Event);
     void ApplyScriptInput();
     bool RunScriptControlEvents();   // dumps and quits of this frame; false: quit

@@ -173,7 +173,7 @@ TEST_F(PicturesTest, TheMenuShowsTheTitlePictureAndThePrompt)
 {
     ASSERT_EQ(MenuRun.ExitCode, 0) << MenuRun.Describe();
     const FImageRgba8 Menu = LoadPicture(Temp("menu.png"));
-    const nlohmann::json Dump = nlohmann::json::parse(ReadFile(Temp("menu.json")), nullptr, false);
+    const nlohmann::json Dump = GameRun::ReadJson(Temp("menu.json"));
     const std::optional<FRect> Title = WidgetRect(Dump, "Image_131"), Prompt = WidgetRect(Dump, "TextBlock_81");
     ASSERT_TRUE(Title && Prompt) << "the menu's title picture and prompt are laid out";
 
@@ -189,7 +189,7 @@ TEST_F(PicturesTest, ALevelAtRestShowsTheIconThePlanetAndTheSun)
 {
     ASSERT_EQ(LevelRun.ExitCode, 0) << LevelRun.Describe();
     const FImageRgba8 Rest = LoadPicture(Temp("rest.png"));
-    const nlohmann::json Dump = nlohmann::json::parse(ReadFile(Temp("level.json")), nullptr, false);
+    const nlohmann::json Dump = GameRun::ReadJson(Temp("level.json"));
     const std::optional<FRect> Icon = WidgetRect(Dump, "Button_47");
     ASSERT_TRUE(Icon.has_value());
     EXPECT_LT(Icon->X + Icon->W, Width / 4.f) << "the icon stands in the bottom-left corner";
@@ -222,7 +222,7 @@ TEST_F(PicturesTest, TheVictoryScreenShowsTheBandAndTheTextAndHidesTheIcon)
 {
     ASSERT_EQ(LevelRun.ExitCode, 0) << LevelRun.Describe();
     const FImageRgba8 Victory = LoadPicture(Temp("victory.png"));
-    const nlohmann::json Dump = nlohmann::json::parse(ReadFile(Temp("level.json")), nullptr, false);
+    const nlohmann::json Dump = GameRun::ReadJson(Temp("level.json"));
     const std::optional<FRect> Band = WidgetRect(Dump, "Border_41"), Text = WidgetRect(Dump, "TextBlock_59"),
                                Icon = WidgetRect(Dump, "Button_47");
     ASSERT_TRUE(Band && Text && Icon);

@@ -9,7 +9,6 @@
 
 namespace
 {
-using GameRun::ReadFile;
 using FRunResult = GameRun::FProcessResult;
 
 FRunResult RunProgram(const FTestDirectory& Dir, std::vector<std::string> Arguments, const std::string& Script = "")
@@ -40,7 +39,7 @@ TEST(LaunchProgramTest, AScriptedHeadlessRunOfTheTestMapDumpsItsState)
     const FRunResult Run = RunProgram(Dir, {"--headless", "--level", "TestActors", "--fixed-dt", "0.05", "--frames", "4", "--seed", "3",
         "--dump-state", Dump});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
-    const nlohmann::json State = nlohmann::json::parse(ReadFile(Dump), nullptr, false);
+    const nlohmann::json State = GameRun::ReadJson(Dump);
     ASSERT_FALSE(State.is_discarded());
     EXPECT_EQ(State["frame"], 4);
     EXPECT_NEAR(State["time"].get<double>(), 0.2, 1e-5);
@@ -82,7 +81,7 @@ TEST(LaunchProgramTest, SpaceInTheTestMapTravelsAndFramesCountOnAcrossTheTravel)
     const FRunResult Run = RunProgram(Dir, {"--headless", "--level", "TestActors", "--fixed-dt", "0.1"},
         "# press Space on frame 2\n2 key SpaceBar down\n3 key SpaceBar up\n5 dump " + Dump + "\n6 quit\n");
     ASSERT_EQ(Run.ExitCode, 0) << Run.Describe();
-    const nlohmann::json State = nlohmann::json::parse(ReadFile(Dump), nullptr, false);
+    const nlohmann::json State = GameRun::ReadJson(Dump);
     ASSERT_FALSE(State.is_discarded());
     EXPECT_EQ(State["level"], "TestTravel");
     EXPECT_EQ(State["frame"], 5);
