@@ -136,6 +136,13 @@ int32 CountProjectiles(const UWorld* World)
     return Count;
 }
 
+namespace
+{
+// The timed frame, kept out of line so that a profiler can count it alone: valgrind
+// --tool=callgrind --toggle-collect='(anonymous namespace)::TimedLogicFrame(FEngineLoop&)'
+[[gnu::noinline]] void TimedLogicFrame(FEngineLoop& Loop) { Loop.Tick(); }
+} // namespace
+
 void TimeLogicFramesInFlight(benchmark::State& State, const std::string& Level)
 {
     std::unique_ptr<FEngineLoop> Loop = StartLevel(Level, ELaunchDisplay::Headless, true);
@@ -162,7 +169,7 @@ void TimeLogicFramesInFlight(benchmark::State& State, const std::string& Level)
                 return;
             }
         }
-        Loop->Tick();
+        TimedLogicFrame(*Loop);
     }
     State.counters["actors"] = static_cast<double>(Loop->GetWorld()->GetActors().Num());
     State.counters["restarts"] = static_cast<double>(Restarts);
