@@ -76,6 +76,7 @@ AActor* UWorld::SpawnActorDeferred(UClass* Class, const FTransform& Transform, A
         Actor->SpawnCollisionHandlingMethod = CollisionHandling;
     Actor->EnsureRootComponent();
     Actors.Add(Actor);
+    TickCandidates.Add(Actor);
     ActorsByClass[Actor->GetClass()].Add({NumRegistered++, Actor});
     Actor->SetActorTransform(Transform);
     return Actor;
@@ -115,6 +116,7 @@ void UWorld::DispatchBeginPlay(AActor* Actor)
         return;
     Actor->bActorHasBegunPlay = true;
     Actor->bTickEnabled = Actor->PrimaryActorTick.bCanEverTick && Actor->PrimaryActorTick.bStartWithTickEnabled;
+    bTickCandidatesStale = bTickCandidatesStale || !Actor->PrimaryActorTick.bCanEverTick;
     Actor->BeginPlay();
     // Overlaps the actor starts with are reported once it can answer them.
     if (::IsValid(Actor) && PhysicsScene)
@@ -241,15 +243,23 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimeSeconds += DeltaSeconds;
 
+    const FUObjectArray& Objects = FUObjectArray::Get();
+    if (bTickCandidatesStale)
+    {
+        // An actor that began play unable to tick never ticks (nothing sets the flag after play
+        // began), and a freed one is gone: the order of the rest is kept.
+        std::erase_if(TickCandidates, [&](const TObjectPtr<AActor>& Actor) {
+            const AActor* Live = static_cast<const AActor*>(Objects.Resolve(Actor.GetHandle()));
+            return !Live || (Live->bActorHasBegunPlay && !Live->PrimaryActorTick.bCanEverTick);
+        });
+        bTickCandidatesStale = false;
+    }
     // Actors spawned during the walk tick from the next frame; destroyed ones stop at once. The
     // snapshot's storage is kept from frame to frame (taken out while in use, should a tick tick
     // the world again).
     TArray<TObjectPtr<AActor>> Snapshot;
     Snapshot.swap(TickSnapshot);
-    Snapshot.assign(Actors.begin(), Actors.end());
-    // Most actors never tick: the object table is looked up once, and the flag that rules most of
-    // them out is read first.
-    const FUObjectArray& Objects = FUObjectArray::Get();
+    Snapshot.assign(TickCandidates.begin(), TickCandidates.end());
     for (const TObjectPtr<AActor>& Actor : Snapshot)
     {
         AActor* Live = static_cast<AActor*>(Objects.Resolve(Actor.GetHandle()));
@@ -274,6 +284,7 @@ void UWorld::FreePendingActors()
         if (!Live)
             continue;
         Actors.Remove(Actor);
+        bTickCandidatesStale = true;
         if (auto It = ActorsByClass.find(Live->GetClass()); It != ActorsByClass.end())
             std::erase_if(It->second, [&](const auto& Entry) { return Entry.second == Actor; });
         DestroyObject(Live);

@@ -161,7 +161,12 @@ private:
     std::unordered_map<const UClass*, TArray<std::pair<uint64, TObjectPtr<AActor>>>> ActorsByClass;
     uint64 NumRegistered = 0;
     TArray<TObjectPtr<AActor>> PendingFree;         // destroyed this frame
-    TArray<TObjectPtr<AActor>> TickSnapshot;        // storage for Tick's copy of Actors
+    // Actors in registration order that may still tick: those that began play unable to tick
+    // are dropped (at the next tick after one did, with the freed ones), so a frame walks the
+    // few actors that tick rather than the whole level.
+    TArray<TObjectPtr<AActor>> TickCandidates;
+    bool bTickCandidatesStale = false;
+    TArray<TObjectPtr<AActor>> TickSnapshot;        // storage for Tick's copy of TickCandidates
     TArray<TObjectPtr<APlayerController>> PlayerControllers;
     TObjectPtr<AGameModeBase> GameMode;
     FLatentActionManager LatentActions;
