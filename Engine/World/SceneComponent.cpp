@@ -122,10 +122,21 @@ void USceneComponent::SetWorldLocation(FVector NewLocation)
 void USceneComponent::SetWorldRotation(FRotator NewRotation)
 {
     const USceneComponent* Parent = AttachParent.Get();
-    SetRelativeValues(RelativeLocation,
-                      Parent ? Parent->GetSocketTransform(AttachSocketName).InverseTransformRotation(NewRotation.Quaternion()).Rotator()
-                             : NewRotation,
-                      RelativeScale3D);
+    if (!Parent)
+    {
+        SetRelativeValues(RelativeLocation, NewRotation, RelativeScale3D);
+        return;
+    }
+    const FTransform ParentTransform = Parent->GetSocketTransform(AttachSocketName);
+    FWorldRotationMemo& Memo = WorldRotationMemo;
+    if (!Memo.bValid || !SameBits(Memo.World, NewRotation) || !SameBits(Memo.Parent, ParentTransform))
+    {
+        Memo.World = NewRotation;
+        Memo.Parent = ParentTransform;
+        Memo.Relative = ParentTransform.InverseTransformRotation(NewRotation.Quaternion()).Rotator();
+        Memo.bValid = true;
+    }
+    SetRelativeValues(RelativeLocation, Memo.Relative, RelativeScale3D);
 }
 
 void USceneComponent::SetWorldScale3D(FVector NewScale)

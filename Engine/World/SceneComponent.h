@@ -98,6 +98,18 @@ private:
     mutable FRotator QuaternionOf;
     mutable FQuat RelativeQuaternion = FQuat(FRotator());
 
+    // The last world rotation set under a parent, the parent's transform then and the relative
+    // rotation it gave: a component turned to the same world rotation under an unmoved parent,
+    // as most are every frame, skips the quaternion round trip and gets the same bits.
+    struct FWorldRotationMemo
+    {
+        FRotator World;
+        FTransform Parent;
+        FRotator Relative;
+        bool bValid = false;
+    };
+    FWorldRotationMemo WorldRotationMemo;
+
     TObjectPtr<USceneComponent> AttachParent;
     FName AttachSocketName;
     TArray<TObjectPtr<USceneComponent>> AttachChildren;
