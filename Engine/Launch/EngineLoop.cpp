@@ -287,9 +287,12 @@ void FEngineLoop::DispatchPlayerInput()
     APlayerController* Player = World->GetFirstPlayerController();
     if (!IsValid(Player))
         return;
+    // The stack's storage is kept from frame to frame (taken out while in use).
     TArray<UInputComponent*> Stack;
+    Stack.swap(InputStackScratch);
     Player->BuildInputStack(Stack);
     Input.ProcessInputStack(Stack, false);
+    InputStackScratch.swap(Stack);
 }
 
 UWorld* FEngineLoop::LoadCheckedMap(const std::string& MapName, std::string& OutError)

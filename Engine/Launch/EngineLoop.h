@@ -104,4 +104,5 @@ private:
     // mode, evaluating their bindings); until then there is no arrangement to hit-test or dump.
     bool bWidgetsArranged = false;
     int64 ControlEventsDoneFrame = -1;   // the frame whose dumps and quits already ran
+    TArray<UInputComponent*> InputStackScratch; // storage for each frame's input stack
 };

@@ -183,8 +183,3 @@ FCollisionSettings FCollisionSettings::FromProfile(FName InProfileName, bool bIn
     return Settings;
 }
 
-bool ShouldReportOverlap(const FCollisionSettings& A, const FCollisionSettings& B)
-{
-    return A.bGenerateOverlapEvents && B.bGenerateOverlapEvents && A.IsQueryEnabled() && B.IsQueryEnabled() &&
-        A.GetResponse(B.ObjectType) != ECR_Ignore && B.GetResponse(A.ObjectType) != ECR_Ignore;
-}

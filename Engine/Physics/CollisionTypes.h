@@ -149,7 +149,14 @@ inline const FName CollisionProfileCustom{"Custom"};
 // The collision settings of one primitive component.
 struct FCollisionSettings
 {
-    FName ProfileName{"NoCollision"};                                    // last profile applied, or "Custom"
+    // Made once: settings are made for every body the physics scene adds or clears.
+    static FName NoCollisionProfileName()
+    {
+        static const FName Name{"NoCollision"};
+        return Name;
+    }
+
+    FName ProfileName = NoCollisionProfileName();                        // last profile applied, or "Custom"
     ECollisionEnabled CollisionEnabled = ECollisionEnabled::NoCollision; // what the primitive takes part in
     ECollisionChannel ObjectType = ECC_WorldStatic;                      // how others see it
     FCollisionResponseContainer Responses;                               // how it answers each channel
@@ -182,4 +189,9 @@ DECLARE_STRUCT(FCollisionSettings)
 
 // Whether two primitives touch for overlap events: both generate them, both take part in queries and
 // neither ignores the other's object type (overlap or block both count as touching).
-bool ShouldReportOverlap(const FCollisionSettings& A, const FCollisionSettings& B);
+// Inline: the overlap refresh asks it of every body near a moving one.
+inline bool ShouldReportOverlap(const FCollisionSettings& A, const FCollisionSettings& B)
+{
+    return A.bGenerateOverlapEvents && B.bGenerateOverlapEvents && A.IsQueryEnabled() && B.IsQueryEnabled() &&
+        A.GetResponse(B.ObjectType) != ECR_Ignore && B.GetResponse(A.ObjectType) != ECR_Ignore;
+}

@@ -76,7 +76,7 @@ void BuildPrimitiveGeometry(const UPrimitiveComponent* Primitive, FCollisionGeom
     }
     const UStaticMeshComponent* MeshComponent = Cast<UStaticMeshComponent>(Primitive);
     const UStaticMesh* Mesh = MeshComponent ? MeshComponent->GetStaticMesh() : nullptr;
-    if (!Mesh)
+    if (!Mesh || Mesh->Collision.Kind == EMeshCollisionKind::None)
         return;
     const FTransform ToWorld = MeshComponent->GetComponentTransform();
     const FVector Scale = ToWorld.GetScale3D();
@@ -457,6 +457,11 @@ void FPhysicsScene::UpdateBody(FBodyId Id, const FCollisionGeometry& Geometry, c
     if (!Body)
         return;
     ++BodyUpdates;
+    // A body without shapes that stays without them is in no cell and touches nothing: the update
+    // would change nothing (a mesh drawn without collision, moving with its actor).
+    if (Geometry.Shapes.IsEmpty() && Body->Geometry.Shapes.IsEmpty() && !Body->bInGrid && Body->Overlaps.IsEmpty() &&
+        Settings == Body->Settings)
+        return;
     Body->Geometry = Geometry;
     Body->Settings = Settings;
     Impl->Relink(Id.Index);
