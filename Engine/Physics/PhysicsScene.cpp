@@ -9,6 +9,7 @@
 #include "Engine/World/StaticMeshComponent.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -46,6 +47,101 @@ struct FCellRange
             N *= int64(Max[I]) - int64(Min[I]) + 1;
         return Max[0] < Min[0] ? 0 : N;
     }
+};
+
+// The grid's cells by key: open addressing with linear probing in a power-of-two table, removal
+// by shifting the run back (no tombstones), so a lookup is a multiply and a short scan of one
+// array. Nothing walks the table, so the order of its slots is never seen.
+class FCellTable
+{
+public:
+    TArray<int32>* Find(uint64 Key)
+    {
+        if (Slots.IsEmpty())
+            return nullptr;
+        for (size_t I = Home(Key);; I = (I + 1) & Mask())
+        {
+            FSlot& Slot = Slots[I];
+            if (!Slot.bUsed)
+                return nullptr;
+            if (Slot.Key == Key)
+                return &Slot.Bodies;
+        }
+    }
+    const TArray<int32>* Find(uint64 Key) const { return const_cast<FCellTable*>(this)->Find(Key); }
+
+    TArray<int32>& FindOrAdd(uint64 Key)
+    {
+        if (TArray<int32>* Found = Find(Key))
+            return *Found;
+        if ((NumUsed + 1) * 2 > Slots.size())
+            Grow();
+        size_t I = Home(Key);
+        while (Slots[I].bUsed)
+            I = (I + 1) & Mask();
+        Slots[I].bUsed = true;
+        Slots[I].Key = Key;
+        ++NumUsed;
+        return Slots[I].Bodies;
+    }
+
+    void Remove(uint64 Key)
+    {
+        if (Slots.IsEmpty())
+            return;
+        size_t Hole = Home(Key);
+        while (Slots[Hole].bUsed && Slots[Hole].Key != Key)
+            Hole = (Hole + 1) & Mask();
+        if (!Slots[Hole].bUsed)
+            return;
+        // Move back every later entry of the run that may sit in the hole: one whose home is not
+        // cyclically between the hole and its slot.
+        for (size_t I = (Hole + 1) & Mask(); Slots[I].bUsed; I = (I + 1) & Mask())
+        {
+            const size_t H = Home(Slots[I].Key);
+            const bool bStays = Hole < I ? (Hole < H && H <= I) : (Hole < H || H <= I);
+            if (bStays)
+                continue;
+            Slots[Hole] = std::move(Slots[I]);
+            Hole = I;
+        }
+        Slots[Hole] = FSlot{};
+        --NumUsed;
+    }
+
+private:
+    struct FSlot
+    {
+        uint64 Key = 0;
+        bool bUsed = false;
+        TArray<int32> Bodies;
+    };
+
+    size_t Mask() const { return Slots.size() - 1; }
+    size_t Home(uint64 Key) const { return size_t((Key * 0x9E3779B97F4A7C15ull) >> Shift); }
+
+    void Grow()
+    {
+        TArray<FSlot> Old;
+        std::swap(Old, Slots);
+        const size_t Capacity = Old.IsEmpty() ? 64 : Old.size() * 2;
+        Slots.resize(Capacity);
+        Shift = 64 - std::countr_zero(Capacity);
+        NumUsed = 0;
+        for (FSlot& Slot : Old)
+            if (Slot.bUsed)
+            {
+                size_t I = Home(Slot.Key);
+                while (Slots[I].bUsed)
+                    I = (I + 1) & Mask();
+                Slots[I] = std::move(Slot);
+                ++NumUsed;
+            }
+    }
+
+    TArray<FSlot> Slots;
+    size_t NumUsed = 0;
+    int32 Shift = 64;
 };
 
 using FActorPairKey = std::pair<const AActor*, const AActor*>;
@@ -141,7 +237,7 @@ struct FPhysicsScene::FImpl
     float InvCellSize;
     TArray<FBody> Bodies;
     TArray<int32> FreeSlots;
-    std::unordered_map<uint64, TArray<int32>> Grid;
+    FCellTable Grid;
     TArray<int32> Oversized;
     std::unordered_map<const UPrimitiveComponent*, int32> ByComponent;
     std::unordered_multimap<const AActor*, int32> ByActor;
@@ -152,7 +248,6 @@ struct FPhysicsScene::FImpl
     FCollisionGeometry MoveScratch;
     // Working lists of the overlap refresh, kept for their storage. Nothing the refresh calls
     // refreshes again (events wait for Dispatch), so one set is enough.
-    TArray<int32> CandidateScratch;
     TArray<int32> NowScratch;
     TArray<int32> OldOverlapScratch;
     int32 DispatchDepth = 0;
@@ -212,18 +307,17 @@ struct FPhysicsScene::FImpl
             Oversized.Remove(Index);
         else
             ForEachCell(Body.Cells, [&](uint64 Key) {
-                auto It = Grid.find(Key);
-                if (It == Grid.end())
+                TArray<int32>* Cell = Grid.Find(Key);
+                if (!Cell)
                     return;
-                TArray<int32>& Cell = It->second;
-                const int32 At = Cell.Find(Index);
+                const int32 At = Cell->Find(Index);
                 if (At >= 0)
                 {
-                    Cell[At] = Cell.Last();
-                    Cell.pop_back();
+                    (*Cell)[At] = Cell->Last();
+                    Cell->pop_back();
                 }
-                if (Cell.IsEmpty())
-                    Grid.erase(It);
+                if (Cell->IsEmpty())
+                    Grid.Remove(Key);
             });
         Body.bInGrid = false;
     }
@@ -239,7 +333,7 @@ struct FPhysicsScene::FImpl
         if (Body.bOversized)
             Oversized.Add(Index);
         else
-            ForEachCell(Body.Cells, [&](uint64 Key) { Grid[Key].Add(Index); });
+            ForEachCell(Body.Cells, [&](uint64 Key) { Grid.FindOrAdd(Key).Add(Index); });
         Body.bInGrid = true;
     }
 
@@ -259,18 +353,19 @@ struct FPhysicsScene::FImpl
         }
         Body.Bounds = Bounds;
         ForEachCell(Body.Cells, [&](uint64 Key) {
-            auto It = Grid.find(Key);
-            if (It == Grid.end())
+            TArray<int32>* Cell = Grid.Find(Key);
+            if (!Cell)
                 return;
-            TArray<int32>& Cell = It->second;
-            const int32 At = Cell.Find(Index);
+            const int32 At = Cell->Find(Index);
             if (At >= 0)
-                std::swap(Cell[size_t(At)], Cell.Last());
+                std::swap((*Cell)[size_t(At)], Cell->Last());
         });
     }
 
-    // Bodies whose grid cells meet Box, each once (plus the oversized ones).
-    void GatherCandidates(const FBox3& Box, TArray<int32>& Out) const
+    // Visits the bodies whose grid cells meet Box, each once (the oversized ones first). Visit
+    // must not change the grid.
+    template <class F>
+    void ForEachCandidate(const FBox3& Box, F&& Visit) const
     {
         const uint32 S = NextStamp();
         auto Take = [&](int32 Index) {
@@ -278,14 +373,13 @@ struct FPhysicsScene::FImpl
             if (Body.QueryStamp == S)
                 return;
             Body.QueryStamp = S;
-            Out.Add(Index);
+            Visit(Index);
         };
         for (int32 Index : Oversized)
             Take(Index);
         ForEachCell(RangeOf(Box), [&](uint64 Key) {
-            auto It = Grid.find(Key);
-            if (It != Grid.end())
-                for (int32 Index : It->second)
+            if (const TArray<int32>* Cell = Grid.Find(Key))
+                for (int32 Index : *Cell)
                     Take(Index);
         });
     }
@@ -376,14 +470,10 @@ struct FPhysicsScene::FImpl
         Now.clear();
         const FBody& Body = Bodies[Index];
         if (Body.Settings.bGenerateOverlapEvents && Body.Settings.IsQueryEnabled() && Body.bInGrid)
-        {
-            TArray<int32>& Candidates = CandidateScratch;
-            Candidates.clear();
-            GatherCandidates(Body.Bounds, Candidates);
-            for (int32 Other : Candidates)
+            ForEachCandidate(Body.Bounds, [&](int32 Other) {
                 if (Touching(Index, Other))
                     Now.Add(Other);
-        }
+            });
         SetOverlaps(Index, Now);
     }
 
@@ -628,9 +718,8 @@ bool FPhysicsScene::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& 
         Remaining += FMath::Abs(int64(Last[I]) - int64(Cell[I]));
     while (Remaining-- > 0)
     {
-        auto It = Impl->Grid.find(CellKey(Cell[0], Cell[1], Cell[2]));
-        if (It != Impl->Grid.end())
-            for (int32 Index : It->second)
+        if (const TArray<int32>* Bodies = Impl->Grid.Find(CellKey(Cell[0], Cell[1], Cell[2])))
+            for (int32 Index : *Bodies)
                 TestBody(Index);
         if (Cell[0] == Last[0] && Cell[1] == Last[1] && Cell[2] == Last[2])
             break;

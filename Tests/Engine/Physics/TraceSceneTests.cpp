@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -169,4 +171,51 @@ TEST(TraceScene, MovedAndRemovedBodiesAreFoundWhereTheyAre)
     EXPECT_EQ(Reused.Index, Body.Index);
     Scene.RemoveBody(Body); // stale id: a no-op, not the new body
     EXPECT_EQ(Scene.NumBodies(), 1);
+}
+
+TEST(TraceScene, ManyBodiesAddedMovedAndRemovedAreFoundExactlyWhereTheyAre)
+{
+    // Churn that fills, grows and empties many grid cells (cells are removed as they empty), then
+    // a vertical trace through every spot that ever held a body must hit exactly the live ones.
+    FPhysicsScene Scene;
+    std::vector<std::pair<FBodyId, FVector>> Live;
+    std::vector<FVector> Spots;
+    uint32 Seed = 12345;
+    auto Next = [&Seed] { return (Seed = Seed * 1664525u + 1013904223u) >> 8; };
+    auto Spot = [&] {
+        const FVector Where(float(Next() % 160) * 300.f - 24000.f, float(Next() % 160) * 300.f - 24000.f, 0.f);
+        Spots.push_back(Where);
+        return Where;
+    };
+    for (int32 Step = 0; Step < 6000; ++Step)
+    {
+        const uint32 Action = Next() % 3;
+        if (Action == 0 || Live.empty())
+        {
+            const FVector Where = Spot();
+            Live.push_back({Scene.AddBody(SphereAt(Where, 20), BlockAllDynamic()), Where});
+        }
+        else
+        {
+            const size_t Pick = Next() % Live.size();
+            if (Action == 1)
+            {
+                Live[Pick].second = Spot();
+                Scene.UpdateBody(Live[Pick].first, SphereAt(Live[Pick].second, 20), BlockAllDynamic());
+            }
+            else
+            {
+                Scene.RemoveBody(Live[Pick].first);
+                Live.erase(Live.begin() + std::ptrdiff_t(Pick));
+            }
+        }
+    }
+    ASSERT_EQ(Scene.NumBodies(), int32(Live.size()));
+    for (const FVector& Where : Spots)
+    {
+        const bool bExpected = std::any_of(Live.begin(), Live.end(), [&](const auto& Body) { return Body.second == Where; });
+        FHitResult Hit;
+        EXPECT_EQ(Scene.LineTraceSingleByChannel(Hit, Where + FVector(0, 0, 100), Where - FVector(0, 0, 100), ECC_Visibility), bExpected)
+            << Where.X << ", " << Where.Y;
+    }
 }
