@@ -1,6 +1,7 @@
 #include "Engine/Launch/GameConfig.h"
 
 #include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/GameInstance.h"
@@ -9,7 +10,6 @@
 #include "Engine/Object/ClassRegistry.h"
 
 #include <nlohmann/json.hpp>
-
 
 using nlohmann::json;
 
@@ -28,59 +28,40 @@ UClass* ResolveWithFallback(const std::string& ClassName, UClass* Base, const st
 
 bool FGameConfig::Parse(const std::string& Text, const std::string& SourceName, FGameConfig& Out, std::string& OutError)
 {
+    FJsonFields Fields(SourceName, OutError);
     json Root;
-    std::string ParseError;
-    if (!ParseJsonText(Text, Root, ParseError))
-    {
-        OutError = SourceName + ": " + ParseError;
+    if (!Fields.Parse(Text, Root))
         return false;
-    }
     if (!Root.is_object())
-    {
-        OutError = SourceName + ": expected an object at the top";
+        return Fields.Fail({}, "expected an object at the top");
+    if (!Fields.KnownFields(Root, {}, {"gameInstanceClass", "startMap", "defaultGameMode", "mapGameModes"}))
         return false;
-    }
     FGameConfig Config;
-    for (const auto& Item : Root.items())
+    for (const auto& [Key, Value] : Root.items())
     {
-        // Named, not a structured binding: clang 14 does not let a lambda capture one.
-        const std::string& Key = Item.key();
-        const json& Value = Item.value();
-        auto Fail = [&](const std::string& Why) {
-            OutError = SourceName + ": field '" + Key + "': " + Why + ", got " + DescribeJsonValue(Value);
-            return false;
-        };
-        if (Key == "gameInstanceClass" || Key == "defaultGameMode" || Key == "startMap")
+        if (Key == "mapGameModes")
         {
-            if (!Value.is_string() || Value.get<std::string>().empty())
-                return Fail("expected a non-empty string");
-            const std::string S = Value.get<std::string>();
-            if (Key == "startMap")
-            {
-                if (!FPaths::IsValidMapName(S))
-                    return Fail(FPaths::DescribeBadMapName(S));
-                Config.StartMap = S;
-            }
-            else
-                (Key == "gameInstanceClass" ? Config.GameInstanceClass : Config.DefaultGameMode) = S;
-        }
-        else if (Key == "mapGameModes")
-        {
-            if (!Value.is_object())
-                return Fail("expected an object of map name to game mode class");
+            if (!Fields.Object(&Value, {}, Key, "an object of map name to game mode class"))
+                return false;
             for (const auto& [Map, Mode] : Value.items())
             {
                 if (!FPaths::IsValidMapName(Map) || !Mode.is_string() || Mode.get<std::string>().empty())
-                {
-                    OutError = SourceName + ": field 'mapGameModes." + Map + "': expected a level name and a class name, got "
-                        + DescribeJsonValue(Mode);
-                    return false;
-                }
+                    return Fields.Expected({}, "mapGameModes." + Map, "a level name and a class name", &Mode);
                 Config.MapGameModes[Map] = Mode.get<std::string>();
             }
+            continue;
+        }
+        std::string S;
+        if (!Fields.String(&Value, {}, Key, "a non-empty string", S, true))
+            return false;
+        if (Key == "startMap")
+        {
+            if (!FPaths::IsValidMapName(S))
+                return Fields.Refuse({}, Key, FPaths::DescribeBadMapName(S), &Value);
+            Config.StartMap = S;
         }
         else
-            return Fail("unknown field (known: gameInstanceClass, startMap, defaultGameMode, mapGameModes)");
+            (Key == "gameInstanceClass" ? Config.GameInstanceClass : Config.DefaultGameMode) = S;
     }
     Out = std::move(Config);
     return true;

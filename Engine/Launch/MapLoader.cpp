@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/World/SceneComponent.h"
@@ -42,94 +43,76 @@ struct FPlacedActor
 class FMapBuild
 {
 public:
-    FMapBuild(const std::string& InSource, std::string& InError) : Source(InSource), Error(InError) {}
+    FMapBuild(const std::string& InSource, std::string& InError) : Fields(InSource, InError) {}
 
-    bool Fail(const std::string& Message)
-    {
-        Error = Source + ": " + Message;
-        return false;
-    }
+    bool Fail(const std::string& Message) { return Fields.Fail({}, Message); }
 
     bool ReadVector(const json& Entry, const char* Field, const std::string& Actor, double Limit, FVector& Out)
     {
-        if (!Entry.contains(Field))
-            return true;
-        const json& Value = Entry[Field];
-        if (!Value.is_array() || Value.size() != 3 || !Value[0].is_number() || !Value[1].is_number() || !Value[2].is_number())
-            return Fail("actor '" + Actor + "': field '" + Field + "': expected an array of 3 numbers, got " + DescribeJson(Value));
-        for (size_t I = 0; I < 3; ++I)
-        {
-            const double Number = Value[I].get<double>();
-            if (!std::isfinite(Number) || std::fabs(Number) > Limit)
-                return Fail("actor '" + Actor + "': field '" + Field + "': expected numbers from -" + std::to_string(int64(Limit)) + " to "
-                    + std::to_string(int64(Limit)) + ", got " + DescribeJson(Value));
-        }
-        Out = FVector(Value[0].get<float>(), Value[1].get<float>(), Value[2].get<float>());
-        return true;
+        const json* Value = FJsonFields::Find(Entry, Field);
+        return !Value || Fields.Vector(Value, "actor '" + Actor + "'", Field, Limit, Out);
     }
 
     bool ParseActors(const json& Root)
     {
-        if (!Root.contains("actors"))
+        const json* Actors = FJsonFields::Find(Root, "actors");
+        if (!Actors)
             return true;
-        const json& Actors = Root["actors"];
-        if (!Actors.is_array())
-            return Fail("field 'actors': expected an array of actors, got " + DescribeJson(Actors));
-        if (Actors.size() > MaxPlacedActors)
-            return Fail("field 'actors': " + std::to_string(Actors.size()) + " actors, more than the " + std::to_string(MaxPlacedActors)
+        if (!Fields.Array(Actors, {}, "actors", "an array of actors"))
+            return false;
+        if (Actors->size() > MaxPlacedActors)
+            return Fail("field 'actors': " + std::to_string(Actors->size()) + " actors, more than the " + std::to_string(MaxPlacedActors)
                 + " a level may place");
         std::set<FName> Names;
-        for (size_t I = 0; I < Actors.size(); ++I)
+        for (size_t I = 0; I < Actors->size(); ++I)
         {
-            const json& Entry = Actors[I];
+            const json& Entry = (*Actors)[I];
             const std::string Where = "actor #" + std::to_string(I);
-            if (!Entry.is_object())
-                return Fail(Where + ": expected an object, got " + DescribeJson(Entry));
-            static const std::set<std::string> Known = {"name", "class", "location", "rotation", "scale", "properties", "possessedBy"};
-            for (const auto& [Key, Value] : Entry.items())
-                if (!Known.contains(Key))
-                    return Fail(Where + ": unknown field '" + Key + "' (fields: name, class, location, rotation, scale, properties, possessedBy)");
+            if (!Fields.Object(&Entry, Where, {}, "an object")
+                || !Fields.KnownFields(Entry, Where, {"name", "class", "location", "rotation", "scale", "properties", "possessedBy"}))
+                return false;
 
             FPlacedActor Placed;
             Placed.Entry = &Entry;
-            if (!Entry.contains("name") || !Entry["name"].is_string() || !FPaths::IsValidMapName(Entry["name"].get<std::string>()))
-                return Fail(Where + ": field 'name': expected a name of letters, digits and underscores, got "
-                    + (Entry.contains("name") ? DescribeJson(Entry["name"]) : std::string("nothing")));
-            Placed.Name = Entry["name"].get<std::string>();
+            if (!Fields.String(FJsonFields::Find(Entry, "name"), Where, "name", "a name of letters, digits and underscores", Placed.Name))
+                return false;
+            if (!FPaths::IsValidMapName(Placed.Name))
+                return Fields.Expected(Where, "name", "a name of letters, digits and underscores", FJsonFields::Find(Entry, "name"));
             if (!Names.insert(FName(Placed.Name)).second)
                 return Fail("actor '" + Placed.Name + "': the name is used by another actor of the map");
-            const std::string Actor = Placed.Name;
+            const std::string Actor = "actor '" + Placed.Name + "'";
 
-            if (!Entry.contains("class") || !Entry["class"].is_string())
-                return Fail("actor '" + Actor + "': field 'class': expected a class path or name");
-            const std::string ClassName = Entry["class"].get<std::string>();
+            const json* Class = FJsonFields::Find(Entry, "class");
+            if (!Class || !Class->is_string())
+                return Fields.Fail(Actor, "field 'class': expected a class path or name");
+            const std::string ClassName = Class->get<std::string>();
             Placed.Class = FClassRegistry::Get().FindClass(ClassName);
             if (!Placed.Class)
-                return Fail("actor '" + Actor + "': field 'class': unknown class '" + ClassName + "'");
+                return Fields.Fail(Actor, "field 'class': unknown class '" + ClassName + "'");
             if (!Placed.Class->IsChildOf(AActor::StaticClass()))
-                return Fail("actor '" + Actor + "': field 'class': '" + ClassName + "' is not an actor class");
+                return Fields.Fail(Actor, "field 'class': '" + ClassName + "' is not an actor class");
             if (Placed.Class->ClassFlags & (CLASS_Abstract | CLASS_NotPlaceable) || !Placed.Class->Factory)
-                return Fail("actor '" + Actor + "': field 'class': '" + ClassName + "' cannot be placed in a map");
+                return Fields.Fail(Actor, "field 'class': '" + ClassName + "' cannot be placed in a map");
 
             FVector Location = FVector::ZeroVector, Rotation = FVector::ZeroVector, Scale = FVector::OneVector;
-            if (!ReadVector(Entry, "location", Actor, MaxLocation, Location) || !ReadVector(Entry, "rotation", Actor, MaxRotation, Rotation)
-                || !ReadVector(Entry, "scale", Actor, MaxScale, Scale))
+            if (!ReadVector(Entry, "location", Placed.Name, MaxLocation, Location)
+                || !ReadVector(Entry, "rotation", Placed.Name, MaxRotation, Rotation)
+                || !ReadVector(Entry, "scale", Placed.Name, MaxScale, Scale))
                 return false;
             Placed.Transform = FTransform(FRotator(Rotation.X, Rotation.Y, Rotation.Z), Location, Scale);
 
-            if (Entry.contains("properties") && !Entry["properties"].is_object())
-                return Fail("actor '" + Actor + "': field 'properties': expected an object of property names, got "
-                    + DescribeJson(Entry["properties"]));
-            if (Entry.contains("possessedBy"))
+            if (const json* Properties = FJsonFields::Find(Entry, "properties"))
+                if (!Fields.Object(Properties, Actor, "properties", "an object of property names"))
+                    return false;
+            if (const json* Player = FJsonFields::Find(Entry, "possessedBy"))
             {
-                const json& Player = Entry["possessedBy"];
-                if (!Player.is_number_integer() || Player.get<int64>() != 0)
-                    return Fail("actor '" + Actor + "': field 'possessedBy': expected 0 (the only player), got " + DescribeJson(Player));
+                if (!Player->is_number_integer() || Player->get<int64>() != 0)
+                    return Fields.Expected(Actor, "possessedBy", "0 (the only player)", Player);
                 if (!Placed.Class->IsChildOf(APawn::StaticClass()))
-                    return Fail("actor '" + Actor + "': field 'possessedBy': '" + ClassName + "' is not a pawn");
+                    return Fields.Fail(Actor, "field 'possessedBy': '" + ClassName + "' is not a pawn");
                 for (const FPlacedActor& Other : Placed_)
                     if (Other.bPossessedByPlayer0)
-                        return Fail("actor '" + Actor + "': field 'possessedBy': player 0 already possesses '" + Other.Name + "'");
+                        return Fields.Fail(Actor, "field 'possessedBy': player 0 already possesses '" + Other.Name + "'");
                 Placed.bPossessedByPlayer0 = true;
             }
             Placed_.push_back(std::move(Placed));
@@ -168,7 +151,7 @@ public:
             if (!Property)
                 return Fail(Where + ": " + Placed.Class->GetName() + " has no such property");
             if (!Property->IsEditableOnInstance())
-                return Fail(Where + ": not editable on instances, got " + DescribeJson(Value));
+                return Fields.Refuse(Where, {}, "not editable on instances", &Value);
             std::string Why;
             if (!JsonToValue(Property->Type, Property->ValuePtr(Placed.Actor), Value, Context, Key, Why))
                 return Fail("actor '" + Placed.Name + "': property " + Why);
@@ -192,11 +175,8 @@ public:
         return true;
     }
 
+    FJsonFields Fields;
     std::vector<FPlacedActor> Placed_;
-
-private:
-    const std::string& Source;
-    std::string& Error;
 };
 
 } // namespace
@@ -224,36 +204,32 @@ UWorld* FMapLoader::LoadMapFromText(const std::string& Text, const std::string& 
     const FGameConfig& Config, UGameInstance* GameInstance, std::string& OutError, EMapLoadPlay Play)
 {
     FMapBuild Build(SourceName, OutError);
+    FJsonFields& Fields = Build.Fields;
     json Root;
-    std::string ParseError;
-    if (!ParseJsonText(Text, Root, ParseError))
-    {
-        Build.Fail(ParseError);
+    if (!Fields.Parse(Text, Root))
         return nullptr;
-    }
     if (!Root.is_object())
         return Build.Fail("expected an object with 'worldSettings' and 'actors'"), nullptr;
-    for (const auto& [Key, Value] : Root.items())
-        if (Key != "worldSettings" && Key != "actors")
-            return Build.Fail("unknown field '" + Key + "' (fields: worldSettings, actors)"), nullptr;
+    if (!Fields.KnownFields(Root, {}, {"worldSettings", "actors"}))
+        return nullptr;
 
     UClass* GameModeClass = nullptr;
-    if (Root.contains("worldSettings"))
+    if (const json* Settings = FJsonFields::Find(Root, "worldSettings"))
     {
-        const json& Settings = Root["worldSettings"];
-        if (!Settings.is_object())
-            return Build.Fail("field 'worldSettings': expected an object, got " + DescribeJson(Settings)), nullptr;
-        for (const auto& [Key, Value] : Settings.items())
+        if (!Fields.Object(Settings, {}, "worldSettings", "an object"))
+            return nullptr;
+        for (const auto& [Key, Value] : Settings->items())
         {
             if (Key != "gameMode")
                 return Build.Fail("field 'worldSettings." + Key + "': unknown field (fields: gameMode)"), nullptr;
-            if (!Value.is_string())
-                return Build.Fail("field 'worldSettings.gameMode': expected a class path or name, got " + DescribeJson(Value)), nullptr;
-            GameModeClass = FClassRegistry::Get().FindClass(Value.get<std::string>());
+            std::string ClassName;
+            if (!Fields.String(&Value, {}, "worldSettings.gameMode", "a class path or name", ClassName))
+                return nullptr;
+            GameModeClass = FClassRegistry::Get().FindClass(ClassName);
             if (!GameModeClass)
-                return Build.Fail("field 'worldSettings.gameMode': unknown class " + DescribeJson(Value)), nullptr;
+                return Build.Fail("field 'worldSettings.gameMode': unknown class " + FJsonFields::Describe(Value)), nullptr;
             if (!GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
-                return Build.Fail("field 'worldSettings.gameMode': " + DescribeJson(Value) + " is not a game mode class"), nullptr;
+                return Build.Fail("field 'worldSettings.gameMode': " + FJsonFields::Describe(Value) + " is not a game mode class"), nullptr;
         }
     }
     if (!Build.ParseActors(Root))

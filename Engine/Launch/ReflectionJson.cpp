@@ -1,6 +1,6 @@
 #include "Engine/Launch/ReflectionJson.h"
 
-#include "Engine/Core/JsonText.h"
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Input/Keys.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@ json NumberJson(float Value)
 }
 } // namespace
 
-std::string DescribeJson(const json& Json) { return DescribeJsonValue(Json, 60); }
+std::string DescribeJson(const json& Json) { return FJsonFields::Describe(Json); }
 
 json ValueToJson(const FType* Type, const void* Value)
 {
