@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Assert.h"
 #include "Engine/Core/FileText.h"
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Core/Paths.h"
@@ -11,28 +12,11 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace
 {
 const FCollisionConfig* GCurrentConfig = nullptr;
 bool GCollectMissingChannels = false;
 std::vector<std::string> GMissingChannels;
-
-const char* const SlotNames[] = {"GameTraceChannel1", "GameTraceChannel2", "GameTraceChannel3", "GameTraceChannel4",
-    "GameTraceChannel5", "GameTraceChannel6", "GameTraceChannel7", "GameTraceChannel8"};
-static_assert(std::size(SlotNames) == NumCollisionChannels - NumEngineCollisionChannels);
-
-const char* const EngineChannelNames[] = {
-    "WorldStatic", "WorldDynamic", "Pawn", "Visibility", "Camera", "PhysicsBody", "Vehicle", "Destructible"};
-static_assert(std::size(EngineChannelNames) == NumEngineCollisionChannels);
-
-std::string Quote(const nlohmann::json& Value) { return DescribeJsonValue(Value, 80); }
-
-bool Fail(std::string& OutError, const std::string& Source, const std::string& Field, const std::string& Problem)
-{
-    OutError = Source + ": " + Field + ": " + Problem;
-    return false;
-}
 
 bool ParseResponse(const std::string& Text, ECollisionResponse& Out)
 {
@@ -49,74 +33,67 @@ bool ParseResponse(const std::string& Text, ECollisionResponse& Out)
 FCollisionConfig::FCollisionConfig()
 {
     for (int32 I = 0; I < NumEngineCollisionChannels; ++I)
-        Channels[I] = {FName(EngineChannelNames[I]), ECR_Block};
+        Channels[I] = {FName(CollisionChannelSlotNames[I]), ECR_Block};
     for (int32 I = NumEngineCollisionChannels; I < NumCollisionChannels; ++I)
         Channels[I] = {NAME_None, ECR_Ignore};
 }
 
 bool FCollisionConfig::Parse(const std::string& Text, const std::string& Source, FCollisionConfig& Out, std::string& OutError)
 {
+    FJsonFields Fields(Source, OutError);
     nlohmann::json Root;
-    std::string ParseError;
-    if (!ParseJsonText(Text, Root, ParseError))
-        return Fail(OutError, Source, "(file)", ParseError);
+    if (!Fields.Parse(Text, Root, "(file)"))
+        return false;
     if (!Root.is_object())
-        return Fail(OutError, Source, "(file)", "must be a JSON object with \"channels\" and \"traceTypes\"");
-    for (const auto& [Key, Value] : Root.items())
-        if (Key != "channels" && Key != "traceTypes")
-            return Fail(OutError, Source, Key, "unknown field; expected \"channels\" or \"traceTypes\"");
+        return Fields.Fail("(file)", "expected a JSON object with 'channels' and 'traceTypes'");
+    if (!Fields.KnownFields(Root, {}, {"channels", "traceTypes"}))
+        return false;
 
+    const std::string GameSlots = std::string(CollisionChannelSlotNames[NumEngineCollisionChannels]) + ".."
+        + CollisionChannelSlotNames[NumCollisionChannels - 1];
     FCollisionConfig Config;
-    if (Root.contains("channels"))
+    if (const nlohmann::json* List = FJsonFields::Find(Root, "channels"))
     {
-        const nlohmann::json& List = Root["channels"];
-        if (!List.is_array())
-            return Fail(OutError, Source, "channels", "value " + Quote(List) + " must be an array");
-        for (size_t I = 0; I < List.size(); ++I)
+        if (!Fields.Array(List, {}, "channels", "an array of channels"))
+            return false;
+        for (size_t I = 0; I < List->size(); ++I)
         {
-            const nlohmann::json& Entry = List[I];
+            const nlohmann::json& Entry = (*List)[I];
             const std::string Field = "channels[" + std::to_string(I) + "]";
-            if (!Entry.is_object())
-                return Fail(OutError, Source, Field, "value " + Quote(Entry) + " must be an object");
-            for (const auto& [Key, Value] : Entry.items())
-                if (Key != "name" && Key != "slot" && Key != "defaultResponse")
-                    return Fail(OutError, Source, Field + "." + Key, "unknown field; expected name, slot, defaultResponse");
-            if (!Entry.contains("name") || !Entry["name"].is_string() || Entry["name"].get<std::string>().empty())
-                return Fail(OutError, Source, Field + ".name", "value " + (Entry.contains("name") ? Quote(Entry["name"]) : "missing") +
-                    " must be a non-empty string");
-            if (!Entry.contains("slot") || !Entry["slot"].is_string())
-                return Fail(OutError, Source, Field + ".slot", "value " + (Entry.contains("slot") ? Quote(Entry["slot"]) : "missing") +
-                    " must be one of GameTraceChannel1..GameTraceChannel8");
-            const std::string Name = Entry["name"].get<std::string>();
-            const std::string Slot = Entry["slot"].get<std::string>();
-            int32 SlotIndex = -1;
-            for (int32 S = 0; S < int32(std::size(SlotNames)); ++S)
-                if (Slot == SlotNames[S])
-                    SlotIndex = NumEngineCollisionChannels + S;
-            if (SlotIndex < 0)
-                return Fail(OutError, Source, Field + ".slot", "value " + Quote(Entry["slot"]) + " must be one of GameTraceChannel1..GameTraceChannel8");
+            if (!Fields.Object(&Entry, {}, Field, "an object")
+                || !Fields.KnownFields(Entry, FJsonFields::FieldName(Field), {"name", "slot", "defaultResponse"}))
+                return false;
+            const nlohmann::json* NameValue = FJsonFields::Find(Entry, "name");
+            const nlohmann::json* SlotValue = FJsonFields::Find(Entry, "slot");
+            std::string Name, Slot;
+            if (!NameValue)
+                return Fields.Missing({}, Field + ".name", "a non-empty string");
+            if (!Fields.String(NameValue, {}, Field + ".name", "a non-empty string", Name, true))
+                return false;
+            if (!SlotValue)
+                return Fields.Missing({}, Field + ".slot", "one of " + GameSlots);
+            ECollisionChannel SlotChannel = ECC_WorldStatic;
+            if (!SlotValue->is_string() || !FindCollisionChannelSlot(SlotValue->get_ref<const std::string&>(), SlotChannel)
+                || SlotChannel < NumEngineCollisionChannels)
+                return Fields.Expected({}, Field + ".slot", "one of " + GameSlots, SlotValue);
             ECollisionChannel Existing;
             if (Config.FindChannel(FName(Name), Existing))
-                return Fail(OutError, Source, Field + ".name", "value " + Quote(Entry["name"]) + " names a channel that already exists");
-            if (!Config.Channels[SlotIndex].Name.IsNone())
-                return Fail(OutError, Source, Field + ".slot", "value " + Quote(Entry["slot"]) + " is already used by \"" +
-                    Config.Channels[SlotIndex].Name.ToString() + "\"");
+                return Fields.Expected({}, Field + ".name", "a name no other channel has", NameValue);
+            if (!Config.Channels[SlotChannel].Name.IsNone())
+                return Fields.Expected({}, Field + ".slot",
+                    "a slot no other channel uses ('" + Config.Channels[SlotChannel].Name.ToString() + "' is in it)", SlotValue);
             ECollisionResponse Response = ECR_Ignore;
-            if (Entry.contains("defaultResponse"))
-            {
-                const nlohmann::json& R = Entry["defaultResponse"];
-                if (!R.is_string() || !ParseResponse(R.get<std::string>(), Response))
-                    return Fail(OutError, Source, Field + ".defaultResponse", "value " + Quote(R) + " must be Ignore, Overlap or Block");
-            }
-            Config.Channels[SlotIndex] = {FName(Name), Response};
+            if (const nlohmann::json* R = FJsonFields::Find(Entry, "defaultResponse"))
+                if (!R->is_string() || !ParseResponse(R->get<std::string>(), Response))
+                    return Fields.Expected({}, Field + ".defaultResponse", "Ignore, Overlap or Block", R);
+            Config.Channels[SlotChannel] = {FName(Name), Response};
         }
     }
-    if (Root.contains("traceTypes"))
+    if (const nlohmann::json* Map = FJsonFields::Find(Root, "traceTypes"))
     {
-        const nlohmann::json& Map = Root["traceTypes"];
-        if (!Map.is_object())
-            return Fail(OutError, Source, "traceTypes", "value " + Quote(Map) + " must be an object");
-        for (const auto& [Key, Value] : Map.items())
+        if (!Fields.Object(Map, {}, "traceTypes", "an object of trace types to channels"))
+            return false;
+        for (const auto& [Key, Value] : Map->items())
         {
             const std::string Field = "traceTypes." + Key;
             int32 TraceIndex = -1;
@@ -124,11 +101,11 @@ bool FCollisionConfig::Parse(const std::string& Text, const std::string& Source,
                 if (Key == "TraceTypeQuery" + std::to_string(T + 1))
                     TraceIndex = T;
             if (TraceIndex < 0)
-                return Fail(OutError, Source, Field, "unknown trace type; expected TraceTypeQuery1..TraceTypeQuery" +
-                    std::to_string(int32(TraceTypeQuery_MAX)));
+                return Fields.Fail({}, FJsonFields::FieldName(Field) + ": unknown trace type (trace types: TraceTypeQuery1..TraceTypeQuery"
+                    + std::to_string(int32(TraceTypeQuery_MAX)) + ")");
             ECollisionChannel Channel;
             if (!Value.is_string() || !Config.FindChannel(FName(Value.get<std::string>()), Channel))
-                return Fail(OutError, Source, Field, "value " + Quote(Value) + " must name an engine channel or a channel of \"channels\"");
+                return Fields.Expected({}, Field, "an engine channel or a channel of 'channels'", &Value);
             Config.TraceChannels[TraceIndex] = Channel;
         }
     }
@@ -140,7 +117,7 @@ bool FCollisionConfig::LoadFile(const std::string& Path, FCollisionConfig& Out, 
 {
     std::string Text, Why;
     if (!ReadRegularFile(Path, MaxJsonTextBytes, Text, Why))
-        return Fail(OutError, Path, "(file)", Why.starts_with("cannot be read") ? "cannot be opened" : Why);
+        return FJsonFields(Path, OutError).Fail("(file)", Why.starts_with("cannot be read") ? "cannot be opened" : Why);
     return Parse(Text, Path, Out, OutError);
 }
 

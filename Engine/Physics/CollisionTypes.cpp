@@ -5,10 +5,22 @@
 
 #include <string>
 
-DEFINE_ENUM(ECollisionChannel, "/Script/Engine",
-    "ECC_WorldStatic, ECC_WorldDynamic, ECC_Pawn, ECC_Visibility, ECC_Camera, ECC_PhysicsBody, ECC_Vehicle, "
-    "ECC_Destructible, ECC_GameTraceChannel1, ECC_GameTraceChannel2, ECC_GameTraceChannel3, ECC_GameTraceChannel4, "
-    "ECC_GameTraceChannel5, ECC_GameTraceChannel6, ECC_GameTraceChannel7, ECC_GameTraceChannel8")
+namespace
+{
+// The enum's entries from the slot table, so the enum and the table cannot disagree.
+const char* CollisionChannelEnumEntries()
+{
+    static const std::string Entries = [] {
+        std::string List;
+        for (const char* Name : CollisionChannelSlotNames)
+            List.append(List.empty() ? "ECC_" : ", ECC_").append(Name);
+        return List;
+    }();
+    return Entries.c_str();
+}
+} // namespace
+
+DEFINE_ENUM(ECollisionChannel, "/Script/Engine", CollisionChannelEnumEntries())
 DEFINE_ENUM(ECollisionResponse, "/Script/Engine", "ECR_Ignore, ECR_Overlap, ECR_Block")
 DEFINE_ENUM(ECollisionEnabled, "/Script/Engine", "NoCollision, QueryOnly, PhysicsOnly, QueryAndPhysics")
 DEFINE_ENUM(ETraceTypeQuery, "/Script/Engine",
@@ -18,12 +30,9 @@ DEFINE_ENUM(ETraceTypeQuery, "/Script/Engine",
 DEFINE_ENUM(EDrawDebugTrace, "/Script/Engine", "None, ForOneFrame, ForDuration, Persistent")
 
 BEGIN_STRUCT(FCollisionResponseContainer, "/Script/Engine", "CollisionResponseContainer")
-    static const char* const SlotNames[NumCollisionChannels] = {"WorldStatic", "WorldDynamic", "Pawn", "Visibility", "Camera",
-        "PhysicsBody", "Vehicle", "Destructible", "GameTraceChannel1", "GameTraceChannel2", "GameTraceChannel3",
-        "GameTraceChannel4", "GameTraceChannel5", "GameTraceChannel6", "GameTraceChannel7", "GameTraceChannel8"};
     // std::array keeps its elements contiguous from the member's start.
     for (int32 I = 0; I < NumCollisionChannels; ++I)
-        Builder.Field(SlotNames[I], SOLVANTA_OFFSETOF(ThisStruct, Responses) + size_t(I) * sizeof(ECollisionResponse),
+        Builder.Field(CollisionChannelSlotNames[I], SOLVANTA_OFFSETOF(ThisStruct, Responses) + size_t(I) * sizeof(ECollisionResponse),
             TypeOf<ECollisionResponse>());
 END_STRUCT()
 
@@ -64,7 +73,18 @@ FName GetCollisionChannelName(ECollisionChannel Channel)
     const FName Name = FCollisionConfig::Get().GetChannel(Channel).Name;
     if (!Name.IsNone())
         return Name;
-    return FName("GameTraceChannel" + std::to_string(int32(Channel) - NumEngineCollisionChannels + 1));
+    return FName(CollisionChannelSlotNames[Channel]);
+}
+
+bool FindCollisionChannelSlot(std::string_view SlotName, ECollisionChannel& OutChannel)
+{
+    for (int32 I = 0; I < NumCollisionChannels; ++I)
+        if (SlotName == CollisionChannelSlotNames[I])
+        {
+            OutChannel = static_cast<ECollisionChannel>(I);
+            return true;
+        }
+    return false;
 }
 
 bool TryGetCollisionChannelByName(FName Name, ECollisionChannel& OutChannel)

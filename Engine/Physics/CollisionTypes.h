@@ -12,6 +12,7 @@
 #include "Engine/Object/Reflection.h"
 
 #include <array>
+#include <string_view>
 
 enum ECollisionChannel : uint8
 {
@@ -37,6 +38,15 @@ enum ECollisionChannel : uint8
 
 inline constexpr int32 NumEngineCollisionChannels = ECC_GameTraceChannel1;
 inline constexpr int32 NumCollisionChannels = ECC_MAX;
+
+// Every channel slot's name, in enum order: the one table of them. An engine channel's slot name
+// is its channel name; a game slot's ("GameTraceChannel1") is what Collision.json puts a named
+// channel in and what a slot the file leaves unnamed is called. The response container's fields
+// carry these names, and the enum's entries are them after "ECC_".
+inline constexpr const char* CollisionChannelSlotNames[NumCollisionChannels] = {"WorldStatic", "WorldDynamic", "Pawn",
+    "Visibility", "Camera", "PhysicsBody", "Vehicle", "Destructible", "GameTraceChannel1", "GameTraceChannel2",
+    "GameTraceChannel3", "GameTraceChannel4", "GameTraceChannel5", "GameTraceChannel6", "GameTraceChannel7",
+    "GameTraceChannel8"};
 
 enum ECollisionResponse : uint8
 {
@@ -97,6 +107,9 @@ inline bool CollisionEnabledHasQuery(ECollisionEnabled Enabled)
 {
     return Enabled == ECollisionEnabled::QueryOnly || Enabled == ECollisionEnabled::QueryAndPhysics;
 }
+
+// The slot SlotName names ("Camera", "GameTraceChannel3"); false for any other text.
+bool FindCollisionChannelSlot(std::string_view SlotName, ECollisionChannel& OutChannel);
 
 // The channel's name: the engine's ("WorldStatic") or the configured one ("Floor"); a game slot the
 // configuration leaves unnamed reads as "GameTraceChannelN".
