@@ -172,7 +172,7 @@ FRotator Orbit::SweptRotation()
 
 void Orbit::OnClickCollision()
 {
-    SolvantaGameMode* GameMode = Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(this));
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return;
     if (GameMode->IsSimulating || !GameMode->IsInputAllowed)

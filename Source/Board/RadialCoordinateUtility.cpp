@@ -1,7 +1,6 @@
 #include "Source/Board/RadialCoordinateUtility.h"
 
 #include "Engine/Assets/AssetRegistry.h"
-#include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetMathLibrary.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
 #include "Engine/Physics/HitResult.h"
@@ -65,7 +64,7 @@ namespace
 // The game mode's sun, looked up anew for every question; null when there is none to ask.
 Sun* FindBoardSun(UObject* Context)
 {
-    SolvantaGameMode* GameMode = Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(Context));
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(Context);
     if (!IsValid(GameMode) || !IsValid(GameMode->Sun))
         return nullptr;
     return GameMode->Sun.Get();

@@ -405,7 +405,7 @@ namespace
 {
 bool IsRunGoing(const UObject* WorldContext)
 {
-    const SolvantaGameMode* GameMode = Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(WorldContext));
+    const SolvantaGameMode* GameMode = FindSolvantaGameMode(WorldContext);
     return GameMode && IsValid(GameMode) && GameMode->IsSimulating;
 }
 } // namespace
@@ -478,7 +478,7 @@ FString Sun::NextLevelName(const FString& LevelName, int32 MaxLevel)
 
 void Sun::InpActEvt_SpaceBar_K2Node_InputKeyEvent_0(FKey Key)
 {
-    SolvantaGameMode* GameMode = Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(this));
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return;
     if (IsValid(GameMode) && GameMode->IsInputAllowed)

@@ -2,7 +2,6 @@
 
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Assets/Texture2D.h"
-#include "Engine/Framework/GameplayStatics.h"
 #include "Engine/UMG/Border.h"
 #include "Engine/UMG/Button.h"
 #include "Engine/UMG/CanvasPanel.h"
@@ -42,11 +41,6 @@ TArray<FDelegateRuntimeBinding> HudBindings()
     };
     return {Bind("Image_98", "Brush", "GetBrush_0"), Bind("Border_41", "Visibility", "GetVisibility_0"),
         Bind("TextBlock_59", "Visibility", "GetVisibility_0"), Bind("Button_47", "Visibility", "GetVisibility_1")};
-}
-
-SolvantaGameMode* FindGameMode(const UObject* Context)
-{
-    return Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(Context));
 }
 } // namespace
 
@@ -114,7 +108,7 @@ void HUD::InitializeNativeClassData()
 
 void HUD::BndEvt__Button_47_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__DelegateSignature()
 {
-    SolvantaGameMode* GameMode = FindGameMode(this);
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return;
     if (IsValid(GameMode) && GameMode->IsSimulating)
@@ -125,7 +119,7 @@ void HUD::BndEvt__Button_47_K2Node_ComponentBoundEvent_0_OnButtonClickedEvent__D
 
 FText HUD::GetText_0()
 {
-    SolvantaGameMode* GameMode = FindGameMode(this);
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return FText();
     const bool bSimulating = IsValid(GameMode) && GameMode->IsSimulating;
@@ -138,7 +132,7 @@ FSlateBrush HUD::GetBrush_0()
     Brush.ImageSize = FVector2D(32.f, 32.f);
     Brush.TintColor = FSlateColor(FLinearColor::White);
     Brush.DrawAs = ESlateBrushDrawType::Image;
-    SolvantaGameMode* GameMode = FindGameMode(this);
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return Brush;
     const TArray<UObject*>& Assets = HUD::StaticClass()->UsedAssets;
@@ -157,7 +151,7 @@ FSlateBrush HUD::GetBrush_0()
 
 ESlateVisibility HUD::GetVisibility_0()
 {
-    SolvantaGameMode* GameMode = FindGameMode(this);
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return ESlateVisibility::Visible;
     return IsValid(GameMode) && GameMode->IsInputAllowed ? ESlateVisibility::Hidden : ESlateVisibility::Visible;
@@ -165,7 +159,7 @@ ESlateVisibility HUD::GetVisibility_0()
 
 ESlateVisibility HUD::GetVisibility_1()
 {
-    SolvantaGameMode* GameMode = FindGameMode(this);
+    SolvantaGameMode* GameMode = FindSolvantaGameMode(this);
     if (!GameMode)
         return ESlateVisibility::Visible;
     return IsValid(GameMode) && GameMode->IsInputAllowed ? ESlateVisibility::Visible : ESlateVisibility::Hidden;

@@ -43,6 +43,11 @@ void SolvantaGameMode::InitClass(UClass* Class)
     Class->ReferencedConvertedFields.Add(SolvantaController::StaticClass());
 }
 
+SolvantaGameMode* FindSolvantaGameMode(const UObject* Context)
+{
+    return Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(Context));
+}
+
 SolvantaGameMode::SolvantaGameMode()
 {
     PlayerControllerClass = SolvantaController::StaticClass();

@@ -42,3 +42,7 @@ public:
 private:
     static void InitClass(UClass* Class);
 };
+
+// The game mode of the world Context is in; null outside a play level (the menu has its own mode)
+// or without a world. Looked up anew on every call, as nothing keeps the game mode.
+SolvantaGameMode* FindSolvantaGameMode(const UObject* Context);

@@ -48,11 +48,6 @@ namespace
 {
 // Squared distance from the target within which the follow-up point takes over: 2 units.
 constexpr float HandOverDistanceSquared = 4.f;
-
-SolvantaGameMode* FindGameMode(const UObject* WorldContext)
-{
-    return Cast<SolvantaGameMode>(UGameplayStatics::GetGameMode(WorldContext));
-}
 } // namespace
 
 void SpitProjectile::InitClass(UClass* Class)
@@ -90,13 +85,13 @@ SpitProjectile::SpitProjectile()
 
 void SpitProjectile::ReceiveBeginPlay()
 {
-    if (SolvantaGameMode* Mode = FindGameMode(this); IsValid(Mode))
+    if (SolvantaGameMode* Mode = FindSolvantaGameMode(this); IsValid(Mode))
         Mode->RegisterSpit(this);
 }
 
 void SpitProjectile::ReceiveEndPlay(EEndPlayReason EndPlayReason)
 {
-    if (SolvantaGameMode* Mode = FindGameMode(this); IsValid(Mode))
+    if (SolvantaGameMode* Mode = FindSolvantaGameMode(this); IsValid(Mode))
         Mode->UnregisterSpit(this);
 }
 
@@ -162,7 +157,7 @@ void SpitProjectile::ReceiveActorBeginOverlap(AActor* OtherActor)
 {
     if (Cast<::Sun>(OtherActor))
     {
-        SolvantaGameMode* Mode = FindGameMode(this);
+        SolvantaGameMode* Mode = FindSolvantaGameMode(this);
         if (!Mode)
             return;
         // Landing first: at the last landing the win must happen before this projectile's end
