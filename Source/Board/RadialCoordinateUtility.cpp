@@ -34,10 +34,17 @@ void RadialCoordinateUtility::GetPositionFromCoords(::Sun* Sun, int32 OrbitIndex
     const FVector Location = bValid ? Sun->K2_GetActorLocation() : FVector::ZeroVector;
     const float Margin = bValid ? Sun->OrbitMargin : 0.f;
     const int32 Slices = bValid ? Sun->SliceAmount : 0;
-    const float SliceAngle = UKismetMathLibrary::Divide_FloatFloat(360.f, static_cast<float>(Slices));
-    const float Yaw = SliceAngle * static_cast<float>(SliceIndex);
-    const float Radius = Margin * (static_cast<float>(OrbitIndex) + 1.f);
-    Position = Location + UKismetMathLibrary::GetForwardVector(FRotator(0.f, Yaw, 0.f)) * Radius;
+    Position = SlotPosition(Location, Margin, Slices, OrbitIndex, SliceIndex);
+}
+
+FVector RadialCoordinateUtility::SlotPosition(const FVector& Centre, float OrbitMargin, int32 SliceAmount, int32 OrbitIndex,
+    int32 SliceIndex)
+{
+    const float SliceAngle = UKismetMathLibrary::Divide_FloatFloat(360.f, static_cast<float>(SliceAmount));
+    const float Yaw = static_cast<float>(SliceIndex) * SliceAngle;
+    const float Radius = (static_cast<float>(OrbitIndex) + 1.f) * OrbitMargin;
+    const FVector Direction = UKismetMathLibrary::GetForwardVector(FRotator(0.f, Yaw, 0.f));
+    return FVector(Direction.X * Radius + Centre.X, Direction.Y * Radius + Centre.Y, Direction.Z * Radius + Centre.Z);
 }
 
 void RadialCoordinateUtility::GetPointInFront(BaseOrbiter* Orbiter, UObject* WorldContext, FVector& Position)

@@ -25,6 +25,11 @@ public:
         FVector& Position);
     static void GetPositionFromCoords(::Sun* Sun, int32 OrbitIndex, int32 SliceIndex, UObject* WorldContext, FVector& Position);
 
+    // The world position of slot (OrbitIndex, SliceIndex) around a sun at Centre: ring 0 lies one
+    // margin out, slice 0 straight ahead. The one formula behind every slot position, the sun's
+    // own and the projectile's, so a body and the point aimed at it agree to the last bit.
+    static FVector SlotPosition(const FVector& Centre, float OrbitMargin, int32 SliceAmount, int32 OrbitIndex, int32 SliceIndex);
+
 private:
     static void InitClass(UClass* Class);
 };

@@ -19,6 +19,7 @@
 #include "Source/Board/BaseOrbiter.h"
 #include "Source/Board/Orbit.h"
 #include "Source/Board/OrbitParticle.h"
+#include "Source/Board/RadialCoordinateUtility.h"
 #include "Source/Game/AssetTable.h"
 #include "Source/Game/SolvantaGameMode.h"
 #include "Source/Orbiters/sun_BP.h"
@@ -255,12 +256,7 @@ void Sun::ReceiveBeginPlay()
 
 void Sun::GetPositionFromCoordinates(const ::OrbiterData& Data, FVector& Position)
 {
-    const FVector Location = K2_GetActorLocation();
-    const float SliceAngle = UKismetMathLibrary::Divide_FloatFloat(360.f, static_cast<float>(SliceAmount));
-    const float Yaw = static_cast<float>(Data.SliceIndex) * SliceAngle;
-    const float Radius = (static_cast<float>(Data.OrbitIndex) + 1.f) * OrbitMargin;
-    const FVector Direction = UKismetMathLibrary::GetForwardVector(FRotator(0.f, Yaw, 0.f));
-    Position = FVector(Direction.X * Radius + Location.X, Direction.Y * Radius + Location.Y, Direction.Z * Radius + Location.Z);
+    Position = RadialCoordinateUtility::SlotPosition(K2_GetActorLocation(), OrbitMargin, SliceAmount, Data.OrbitIndex, Data.SliceIndex);
 }
 
 void Sun::InstantiateOrbits()

@@ -1,4 +1,5 @@
 // Slot positions and the point in front: the forward trace and both inward walks.
+#include "Engine/Physics/HitResult.h"
 #include "Engine/World/SphereComponent.h"
 #include "Source/Board/RadialCoordinateUtility.h"
 #include "Source/Orbiters/SpitProjectile.h"
@@ -51,6 +52,29 @@ TEST_F(PointInFrontTest, SlotPositionsAboutASun)
     RadialCoordinateUtility::GetPositionFromCoords(nullptr, 1, 2, Board, Position);
     ExpectNear(Position, FVector::ZeroVector);
     EXPECT_EQ(Services.Get().Messages.Count(EScriptMessageKind::Warning, "Divide by zero"), Warnings + 1);
+}
+
+TEST_F(PointInFrontTest, TheSunAndTheUtilityPlaceEverySlotAtTheSameBits)
+{
+    // Off the origin and with an uneven margin, so the sum and the products are not exact.
+    Board = BuildBoard(4, 7, {});
+    Board->OrbitMargin = 173.3f;
+    FHitResult Unused;
+    Board->K2_SetActorLocation(FVector(12.7f, -301.9f, 5.3f), false, Unused, true);
+    for (int32 Ring = -1; Ring <= 4; ++Ring)
+        for (int32 Slice = 0; Slice <= 7; ++Slice)
+        {
+            SCOPED_TRACE(testing::Message() << "ring " << Ring << ", slice " << Slice);
+            OrbiterData Data;
+            Data.OrbitIndex = Ring;
+            Data.SliceIndex = Slice;
+            FVector FromSun, FromUtility;
+            Board->GetPositionFromCoordinates(Data, FromSun);
+            RadialCoordinateUtility::GetPositionFromCoords(Board, Ring, Slice, Board, FromUtility);
+            EXPECT_EQ(FromSun.X, FromUtility.X);
+            EXPECT_EQ(FromSun.Y, FromUtility.Y);
+            EXPECT_EQ(FromSun.Z, FromUtility.Z);
+        }
 }
 
 TEST_F(PointInFrontTest, TheForwardTraceAimsAtTheSliceAfterTheFirstBodyHit)
