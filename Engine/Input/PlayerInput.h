@@ -47,8 +47,8 @@ public:
     // Takes one event away (by its index in GetFrameEvents()).
     void ConsumeFrameEvent(int32 Index);
 
-    // Step 3 of the frame. Stack is bottom to top, as APlayerController::BuildInputStack lists
-    // it. Paused: only bindings that execute when paused run.
+    // Step 3 of the engine loop's frame (FEngineLoop). Stack is bottom to top, as
+    // APlayerController::BuildInputStack lists it. Paused: only bindings that execute when paused run.
     void ProcessInputStack(const TArray<UInputComponent*>& Stack, bool bGamePaused);
 
 private:

@@ -1,13 +1,18 @@
 // FEngineLoop: one run of the engine, from boot to quit, frame by frame.
 //
 // Init reads the configuration, opens the platform, creates the game instance and loads the
-// first level. Each Tick is one frame, in this order: platform and scripted events become key,
-// button, cursor and wheel state; the widgets see the cursor first and may take a left-button
-// press and its release; the player controller's input stack is dispatched; the world ticks
-// (actors, latent actions, frees); a travel asked for during the frame happens; the frame is
-// drawn. Offscreen and headless runs open no audio device, and generated asset content is made
-// only when first drawn or heard. The loop owns its engine services (messages, log, random), so each instance, in a test
-// or in main(), starts clean.
+// first level. Each Tick is one frame, in this order (other comments cite these steps by number):
+//   1. platform and scripted events become key, button, cursor and wheel state;
+//   2. the widgets see the cursor first and may take a left-button press and its release;
+//   3. the player controller's input stack is dispatched;
+//   4. the world's actors tick;
+//   5. latent actions advance;
+//   6. actors destroyed during the frame are freed;
+//   7. a travel asked for during the frame happens;
+//   8. the frame is drawn.
+// Offscreen and headless runs open no audio device, and generated asset content is made only
+// when first drawn or heard. The loop owns its engine services (messages, log, random), so each
+// instance, in a test or in main(), starts clean.
 //
 // Input script timing: key, mouse and wheel events of frame F are input of frame F; a `dump`
 // or `quit` of frame F happens before frame F runs (a dump of frame F shows F frames run); a

@@ -118,7 +118,8 @@ public:
     // are dropped. The actors stay until DestroyWorld.
     void EndPlay(EEndPlayReason Reason);
 
-    // One frame's steps 4 to 6: actors tick, latent actions advance, destroyed actors are freed.
+    // Steps 4 to 6 of the engine loop's frame (FEngineLoop): actors tick, latent actions advance,
+    // destroyed actors are freed.
     void Tick(float DeltaSeconds);
     // Frees the actors destroyed since the last call (Tick does this at the end of the frame).
     void FreePendingActors();
