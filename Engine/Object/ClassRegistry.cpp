@@ -110,16 +110,6 @@ void FModuleManager::StartupModules()
     }
 }
 
-void FModuleManager::ShutdownModules()
-{
-    for (auto It = Modules.rbegin(); It != Modules.rend(); ++It)
-        if (It->Instance)
-        {
-            It->Instance->ShutdownModule();
-            It->Instance.reset();
-        }
-}
-
 bool FModuleManager::IsModuleRegistered(std::string_view Name) const
 {
     for (const FModule& Module : Modules)

@@ -29,15 +29,16 @@ struct FDeferredRegistration
     FDeferredRegistration(EDeferredKind Kind, const char* PackagePath, const char* Name, void (*Register)());
 };
 
+// A module object lives from StartupModules until the program ends, past the last engine run:
+// the manager releases it then, and releasing it is all its end does.
 class IModuleInterface
 {
 public:
     virtual ~IModuleInterface() = default;
     virtual void StartupModule() {}
-    virtual void ShutdownModule() {}
 };
 
-// The module implementation that does nothing at start-up or shut-down.
+// The module implementation that does nothing at start-up.
 class FDefaultModuleImpl : public IModuleInterface
 {
 };
@@ -102,7 +103,6 @@ public:
     void RegisterStaticModule(std::string Name, FCreator Creator);
     // Creates and starts every registered module that is not started yet, in registration order.
     void StartupModules();
-    void ShutdownModules();
     bool IsModuleRegistered(std::string_view Name) const;
     IModuleInterface* FindModule(std::string_view Name) const;
     std::vector<std::string> ModuleNames() const;

@@ -140,7 +140,6 @@ struct TTypeTraits<TObjectPtr<T>>
         static const FType Type = [] {
             FType R = MakeValueType<TObjectPtr<T>>(EPropertyKind::Object, "object reference");
             R.GetReferencedClass = &T::StaticClass;
-            R.bWeakReference = true;
             R.GetObject = [](const void* V) -> UObject* { return static_cast<const TObjectPtr<T>*>(V)->Get(); };
             R.SetObject = [](void* V, UObject* O) { *static_cast<TObjectPtr<T>*>(V) = static_cast<T*>(O); };
             return R;

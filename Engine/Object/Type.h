@@ -57,7 +57,6 @@ struct FType
 
     // Object and Class: the class referred to (the least derived class a value may have).
     UClass* (*GetReferencedClass)() = nullptr;
-    bool bWeakReference = false;  // a TObjectPtr kept across calls, not a raw pointer parameter
     UObject* (*GetObject)(const void* Value) = nullptr;
     void (*SetObject)(void* Value, UObject* NewValue) = nullptr;
     UClass* (*GetClassValue)(const void* Value) = nullptr;
