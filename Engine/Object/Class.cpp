@@ -57,6 +57,14 @@ UFunction* UClass::FindFunctionByName(FName FunctionName, bool bIncludeSuper) co
     return nullptr;
 }
 
+FNativeFuncPtr UClass::FindNativeFunction(FName FunctionName) const
+{
+    for (const auto& [Name, Entry] : NativeFunctionTable)
+        if (Name == FunctionName)
+            return Entry;
+    return nullptr;
+}
+
 UObject* UClass::FindComponentTemplate(FName TemplateName) const
 {
     for (const UClass* C = this; C; C = C->GetSuperClass())

@@ -251,19 +251,26 @@ public:
     using FFactory = UObject* (*)();
     using FClassInit = void (*)(UClass* Class);
 
-    FName ConfigName;
+    FName ConfigName;                      // "Game" or "Engine": where the class's configuration lives
     uint32 ClassFlags = CLASS_None;
     FFactory Factory = nullptr;
     FClassInit InitRoutine = nullptr;     // the class's own initialisation content
-    uint32 ObjectSize = 0;
-    uint32 ObjectAlign = 0;
+    uint32 ObjectSize = 0;                 // sizeof the C++ class, handed over when the class is made
+    uint32 ObjectAlign = 0;                // alignof the C++ class
     bool bGameClass = false;               // a game class (name ends in "_C")
+    // Set once reflection and initialisation have run; constructing the class again then does
+    // nothing, so what initialisation added is never added twice.
     bool bFullyConstructed = false;
 
-    std::vector<std::unique_ptr<UFunction>> Functions;      // own functions, declaration order
+    // What the class registers: one (function name, native entry) per reflected function, in
+    // declaration order. Each function object takes its native entry from here.
     std::vector<std::pair<FName, FNativeFuncPtr>> NativeFunctionTable;
+    std::vector<std::unique_ptr<UFunction>> Functions;      // own functions, declaration order
 
-    // What class initialisation fills in.
+    // What class initialisation fills in. It starts from an empty class: everything after
+    // UsedAssets is checked empty, in this order, before the class's own initialisation runs. The
+    // game's classes never fill Timelines, ComponentClassOverrides or AnimClassImplementation;
+    // they are kept for that check.
     TArray<UObject*> UsedAssets;
     TArray<const UStruct*> ReferencedConvertedFields;
     TArray<UObject*> MiscConvertedSubobjects;
@@ -276,6 +283,8 @@ public:
     UClass* GetSuperClass() const { return static_cast<UClass*>(SuperStruct); }
     bool IsChildOf(const UClass* SomeBase) const;
     UFunction* FindFunctionByName(FName FunctionName, bool bIncludeSuper = true) const;
+    // The class's own registered native entry of that name; null when it registered none.
+    FNativeFuncPtr FindNativeFunction(FName FunctionName) const;
     UObject* FindComponentTemplate(FName TemplateName) const;
     // An object the class initialisation made in the class (a child-actor template ...), by name.
     UObject* FindClassOwnedObject(FName ObjectName) const;

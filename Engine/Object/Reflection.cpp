@@ -29,17 +29,21 @@ void FClassBuilder::Property(const char* Name, size_t Offset, const FType* Type,
     Class->Properties.push_back({FName(Name), Type, static_cast<uint32>(Offset), Flags});
 }
 
-UFunction* FClassBuilder::BeginFunction(const char* Name, uint32 Flags, FNativeFuncPtr Native)
+void FClassBuilder::RegisterNative(const char* Name, FNativeFuncPtr Native)
+{
+    Class->NativeFunctionTable.emplace_back(FName(Name), Native);
+}
+
+UFunction* FClassBuilder::BeginFunction(const char* Name, uint32 Flags)
 {
     auto Function = std::make_unique<UFunction>();
     Function->Name = Name;
     Function->PackagePath = Class->GetPathName();
     Function->OwnerClass = Class;
     Function->FunctionFlags = Flags;
-    Function->Native = Native;
+    Function->Native = Class->FindNativeFunction(Function->Name);
     UFunction* Raw = Function.get();
     Class->Functions.push_back(std::move(Function));
-    Class->NativeFunctionTable.emplace_back(Raw->Name, Native);
     return Raw;
 }
 
@@ -70,8 +74,9 @@ void FStructBuilder::Field(const char* Name, size_t Offset, const FType* Type, u
 
 namespace
 {
-// Class initialisation: the class must hold nothing yet; each check reports once, in the
-// development build, and the program goes on.
+// Class initialisation begins with a class that holds nothing yet: content already in it (put
+// there by the declaration list, or by a construction of the same class still under way) would be
+// kept beside what the initialisation adds. Each check reports once, in the development build, and the program goes on.
 void CheckClassIsEmpty(const UClass* Class)
 {
     ensure(Class->ReferencedConvertedFields.IsEmpty());
@@ -86,6 +91,8 @@ void CheckClassIsEmpty(const UClass* Class)
 
 void FinishConstructingClass(UClass* Class, void (*Declare)(FClassBuilder&))
 {
+    if (Class->bFullyConstructed)
+        return;
     FClassRegistry::Get().PreloadDependencies(Class->PackagePath);
     FClassBuilder Builder(Class);
     Declare(Builder);

@@ -265,7 +265,8 @@ public:
         using FEntry = TNativeEntry<Fn>;
         static_assert(sizeof...(FNames) == std::tuple_size_v<typename FEntry::FArgs>,
             "UFUNC needs one name per parameter of the function");
-        UFunction* F = BeginFunction(Name, Flags, &FEntry::Call);
+        RegisterNative(Name, &FEntry::Call);
+        UFunction* F = BeginFunction(Name, Flags);
         AddParams<typename FEntry::FArgs>(F, std::make_index_sequence<sizeof...(FNames)>{}, ParamNames...);
         if constexpr (!std::is_void_v<typename FEntry::FReturn>)
             AddParam(F, "ReturnValue", TypeOf<std::decay_t<typename FEntry::FReturn>>(), CPF_Parm | CPF_OutParm | CPF_ReturnParm);
@@ -296,7 +297,8 @@ private:
         }
         return Flags;
     }
-    UFunction* BeginFunction(const char* Name, uint32 Flags, FNativeFuncPtr Native);
+    void RegisterNative(const char* Name, FNativeFuncPtr Native);
+    UFunction* BeginFunction(const char* Name, uint32 Flags);
     static void AddParam(UFunction* F, const char* Name, const FType* Type, uint64 Flags);
     void EndFunction(UFunction* F);
 };
@@ -310,8 +312,11 @@ public:
     UScriptStruct* Struct;
 };
 
-// Makes and registers the class object; Out is set before the reflection list and the class
-// initialisation run, so classes that refer to each other during initialisation find each other.
+// ConstructClass makes the class object from its creation data (names, flags, configuration,
+// object size and alignment, factory) and has FinishConstructingClass build its reflection,
+// register it and run its initialisation; on a class already fully constructed that does nothing.
+// Out is set before the reflection list and the class initialisation run, so classes that refer to
+// each other during initialisation find each other.
 void FinishConstructingClass(UClass* Class, void (*Declare)(FClassBuilder&));
 
 template <class T>

@@ -113,6 +113,22 @@ TEST(ModuleRegistration, ClassesWithoutFunctionsHaveEmptyNativeTablesAndOthersDo
     }
 }
 
+TEST(ModuleRegistration, EveryFunctionRunsTheNativeEntryItsClassRegisteredForIt)
+{
+    FClassRegistry& Registry = FClassRegistry::Get();
+    Registry.ProcessDeferredRegistrations();
+    for (const UClass* Class : Registry.AllClasses())
+    {
+        SCOPED_TRACE(Class->GetName());
+        ASSERT_EQ(Class->Functions.size(), Class->NativeFunctionTable.size());
+        for (size_t I = 0; I < Class->Functions.size(); ++I)
+        {
+            EXPECT_EQ(Class->Functions[I]->GetName(), Class->NativeFunctionTable[I].first.ToString());
+            EXPECT_EQ(Class->Functions[I]->Native, Class->NativeFunctionTable[I].second) << Class->Functions[I]->GetName();
+        }
+    }
+}
+
 TEST(ModuleRegistration, TheSunsFunctionsAreListedInSlotOrder)
 {
     const std::vector<std::string> Expected = {"KillSun", "InpAxisKeyEvt_MouseWheelAxis_K2Node_InputAxisKeyEvent_0",

@@ -117,6 +117,38 @@ TEST(ReflectionTest, ClassAccessorMakesTheClassOnceAndRunsItsInitialisationOnce)
     EXPECT_EQ(First->GetSuperClass(), UObject::StaticClass());
 }
 
+TEST(ReflectionTest, ConstructingAFullyConstructedClassAgainChangesNothing)
+{
+    UClass* Class = UReflectedThing::StaticClass();
+    ASSERT_TRUE(Class->bFullyConstructed);
+    const size_t Functions = Class->Functions.size();
+    const size_t Natives = Class->NativeFunctionTable.size();
+    const size_t Properties = Class->Properties.size();
+    const size_t Classes = FClassRegistry::Get().AllClasses().size();
+    const int Runs = GInitRuns;
+    FinishConstructingClass(Class, &UReflectedThing::DeclareReflection);
+    EXPECT_EQ(Class->Functions.size(), Functions);
+    EXPECT_EQ(Class->NativeFunctionTable.size(), Natives);
+    EXPECT_EQ(Class->Properties.size(), Properties);
+    EXPECT_EQ(FClassRegistry::Get().AllClasses().size(), Classes) << "registered once";
+    EXPECT_EQ(GInitRuns, Runs) << "initialised once";
+}
+
+TEST(ReflectionTest, AClassRecordsItsObjectLayoutAndEachFunctionRunsItsRegisteredEntry)
+{
+    UClass* Class = UReflectedThing::StaticClass();
+    EXPECT_EQ(Class->ObjectSize, sizeof(UReflectedThing));
+    EXPECT_EQ(Class->ObjectAlign, alignof(UReflectedThing));
+    ASSERT_EQ(Class->Functions.size(), Class->NativeFunctionTable.size());
+    for (size_t I = 0; I < Class->Functions.size(); ++I)
+    {
+        EXPECT_EQ(Class->Functions[I]->GetFName(), Class->NativeFunctionTable[I].first);
+        EXPECT_EQ(Class->Functions[I]->Native, Class->NativeFunctionTable[I].second);
+        EXPECT_EQ(Class->FindNativeFunction(Class->NativeFunctionTable[I].first), Class->NativeFunctionTable[I].second);
+    }
+    EXPECT_EQ(Class->FindNativeFunction("NoSuchFunction"), nullptr);
+}
+
 TEST(ReflectionTest, AClassWithoutFunctionsStillRegistersUnderItsPackagePath)
 {
     UClass* Quiet = UQuietThing::StaticClass();
