@@ -21,6 +21,18 @@ void FDrawBatcher::AddTriangle(int32 A, int32 B, int32 C)
     Indices.push_back(C);
 }
 
+void FDrawBatcher::AddMesh(FTextureHandle Texture, EPlatformBlend Blend, std::span<const FPlatformVertex> MeshVertices,
+                           std::span<const int32> MeshIndices)
+{
+    const int32 Base = Begin(Texture, Blend);
+    Vertices.insert(Vertices.end(), MeshVertices.begin(), MeshVertices.end());
+    const size_t First = Indices.size();
+    Indices.resize(First + MeshIndices.size());
+    int32* Out = Indices.data() + First;
+    for (const int32 Index : MeshIndices)
+        *Out++ = Base + Index;
+}
+
 void FDrawBatcher::AddDisc(FVector2D Center, float Radius, FColor CenterColor, FColor RimColor, int32 Segments, EPlatformBlend Blend)
 {
     if (Radius <= 0.f || Segments < 3)

@@ -3,11 +3,13 @@
 //
 // Consecutive draws with the same texture and blend mode share one call; a change of either
 // flushes what came before, so the painter's order is kept exactly. Anything drawn around the
-// batcher (text) must call Flush first.
+// batcher (text) must call Flush first. A batcher kept from frame to frame keeps its arrays'
+// capacity, so a steady frame allocates nothing here.
 #pragma once
 
 #include "Engine/Platform/Platform.h"
 
+#include <span>
 #include <vector>
 
 class FDrawBatcher
@@ -22,6 +24,9 @@ public:
     int32 Begin(FTextureHandle Texture, EPlatformBlend Blend);
     void AddVertex(const FPlatformVertex& Vertex) { Vertices.push_back(Vertex); }
     void AddTriangle(int32 A, int32 B, int32 C);
+    // Appends a whole mesh in one run of Texture and Blend; its indices count from its own first vertex.
+    void AddMesh(FTextureHandle Texture, EPlatformBlend Blend, std::span<const FPlatformVertex> MeshVertices,
+                 std::span<const int32> MeshIndices);
 
     // Convenience shapes. A fan of Segments triangles around Center; RimColor at the edge.
     void AddDisc(FVector2D Center, float Radius, FColor CenterColor, FColor RimColor, int32 Segments, EPlatformBlend Blend);
@@ -31,6 +36,12 @@ public:
 
     int32 GetNumDrawCalls() const { return DrawCalls; }
     int32 GetNumTriangles() const { return Triangles; }
+    // Starts the counts afresh, as a batcher kept across frames does once per frame.
+    void ResetCounts()
+    {
+        DrawCalls = 0;
+        Triangles = 0;
+    }
 
 private:
     IPlatform& Platform;
@@ -38,6 +49,6 @@ private:
     EPlatformBlend CurrentBlend = EPlatformBlend::Alpha;
     std::vector<FPlatformVertex> Vertices;
     std::vector<int32> Indices;
-    int32 DrawCalls = 0; // since construction
-    int32 Triangles = 0; // since construction
+    int32 DrawCalls = 0; // since construction or ResetCounts
+    int32 Triangles = 0; // since construction or ResetCounts
 };

@@ -1,13 +1,13 @@
 #include "Engine/Render/GameViewportRenderer.h"
 
 #include "Engine/Core/Messages.h"
-#include "Engine/Render/DrawBatcher.h"
 #include "Engine/Render/PlatformPaintContext.h"
 #include "Engine/Render/ScreenColor.h"
 #include "Engine/UMG/WidgetViewport.h"
 #include "Engine/World/World.h"
 
-FGameViewportRenderer::FGameViewportRenderer(IPlatform& InPlatform) : Platform(InPlatform), Textures(InPlatform), Scene(Textures)
+FGameViewportRenderer::FGameViewportRenderer(IPlatform& InPlatform)
+    : Platform(InPlatform), Textures(InPlatform), Scene(Textures), Batcher(InPlatform)
 {
 }
 
@@ -16,7 +16,7 @@ FFrameRenderStats FGameViewportRenderer::RenderFrame(UWorld* World)
     FFrameRenderStats Stats;
     const FPlatformSize Size = Platform.GetViewportSize();
     const FVector2D ViewportSize(static_cast<float>(Size.Width), static_cast<float>(Size.Height));
-    FDrawBatcher Batcher(Platform);
+    Batcher.ResetCounts();
     FPlatformPaintContext Paint(Platform, Batcher, Textures);
     if (Platform.CanDraw())
     {

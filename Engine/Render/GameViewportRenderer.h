@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Engine/Platform/Platform.h"
+#include "Engine/Render/DrawBatcher.h"
 #include "Engine/Render/SceneRenderer.h"
 #include "Engine/Render/TextureCache.h"
 
@@ -40,4 +41,5 @@ private:
     IPlatform& Platform;
     FTextureCache Textures;
     FSceneRenderer Scene;
+    FDrawBatcher Batcher; // kept across frames for its arrays' capacity; empty between frames
 };

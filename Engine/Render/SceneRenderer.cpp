@@ -17,15 +17,53 @@
 #include "Engine/World/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace
 {
 // Discs get fewer segments as they shrink: a marker a few pixels wide needs no 24-gon.
+constexpr int32 MinDiscSegments = 8;
+constexpr int32 MaxDiscSegments = 24;
+
 int32 DiscSegments(float RadiusPixels)
 {
-    return std::clamp(static_cast<int32>(RadiusPixels * 0.6f), 8, 24);
+    return std::clamp(static_cast<int32>(RadiusPixels * 0.6f), MinDiscSegments, MaxDiscSegments);
+}
+
+// A disc of some segment count: its rim directions and its fan's triangles, which every disc of
+// that count shares. Worked out once, with the very expressions a disc would use, so the drawn
+// vertices stay the same to the bit.
+struct FDiscShape
+{
+    float Cos[MaxDiscSegments];
+    float Sin[MaxDiscSegments];
+    int32 Indices[3 * MaxDiscSegments]; // relative to the centre vertex
+};
+
+const FDiscShape& DiscShape(int32 Segments)
+{
+    static const auto Shapes = [] {
+        std::array<FDiscShape, MaxDiscSegments + 1> Out{};
+        for (int32 Count = MinDiscSegments; Count <= MaxDiscSegments; ++Count)
+        {
+            FDiscShape& Shape = Out[static_cast<size_t>(Count)];
+            const float Step = 2.f * std::numbers::pi_v<float> / static_cast<float>(Count);
+            for (int32 Index = 0; Index < Count; ++Index)
+            {
+                const float Angle = Step * static_cast<float>(Index);
+                Shape.Cos[Index] = std::cos(Angle);
+                Shape.Sin[Index] = std::sin(Angle);
+                Shape.Indices[3 * Index] = 0;
+                Shape.Indices[3 * Index + 1] = 1 + Index;
+                Shape.Indices[3 * Index + 2] = 1 + (Index + 1) % Count;
+            }
+        }
+        return Out;
+    }();
+    return Shapes[static_cast<size_t>(Segments)];
 }
 
 FLinearColor Scale(const FLinearColor& C, float Factor, float Alpha)
@@ -62,6 +100,29 @@ FSceneView FSceneRenderer::MakeView(const UWorld* World, FVector2D ViewportSize)
     return FSceneView(Info, ViewportSize);
 }
 
+FSceneRenderer::EPrimitiveKind FSceneRenderer::KindOf(const UClass* Class)
+{
+    for (const auto& [Known, Kind] : KindByClass)
+        if (Known == Class)
+            return Kind;
+    // The same tests in the same order as a cast of each component would make them.
+    EPrimitiveKind Kind = EPrimitiveKind::None;
+    if (!Class || !Class->IsChildOf(UPrimitiveComponent::StaticClass()))
+        Kind = EPrimitiveKind::None;
+    else if (Class->IsChildOf(USplineMeshComponent::StaticClass()))
+        Kind = EPrimitiveKind::Spline;
+    else if (Class->IsChildOf(UStaticMeshComponent::StaticClass()))
+        Kind = EPrimitiveKind::StaticMesh;
+    else if (Class->IsChildOf(UPaperFlipbookComponent::StaticClass()))
+        Kind = EPrimitiveKind::Flipbook;
+    else if (Class->IsChildOf(UParticleSystemComponent::StaticClass()))
+        Kind = EPrimitiveKind::Particles;
+    else
+        Kind = EPrimitiveKind::Other;
+    KindByClass.emplace_back(Class, Kind);
+    return Kind;
+}
+
 FSceneRenderer::FItem& FSceneRenderer::BeginItem(float Depth, FTextureHandle Texture, EPlatformBlend Blend)
 {
     FItem& Item = Items.emplace_back();
@@ -96,15 +157,15 @@ void FSceneRenderer::AddTriangle(int32 A, int32 B, int32 C)
 void FSceneRenderer::AddDisc(float Depth, FVector2D Center, float Radius, FColor CenterColor, FColor RimColor, EPlatformBlend Blend)
 {
     const int32 Segments = DiscSegments(Radius);
+    const FDiscShape& Shape = DiscShape(Segments);
     FItem& Item = BeginItem(Depth, {}, Blend);
-    AddVertex(Center, CenterColor);
-    const float Step = 2.f * std::numbers::pi_v<float> / static_cast<float>(Segments);
+    const size_t FirstVertex = Vertices.size();
+    Vertices.resize(FirstVertex + 1 + static_cast<size_t>(Segments));
+    FPlatformVertex* Out = Vertices.data() + FirstVertex;
+    *Out++ = {Center, CenterColor, {0.5f, 0.5f}};
     for (int32 Index = 0; Index < Segments; ++Index)
-    {
-        const float Angle = Step * static_cast<float>(Index);
-        AddVertex({Center.X + Radius * std::cos(Angle), Center.Y + Radius * std::sin(Angle)}, RimColor);
-        AddTriangle(0, 1 + Index, 1 + (Index + 1) % Segments);
-    }
+        *Out++ = {{Center.X + Radius * Shape.Cos[Index], Center.Y + Radius * Shape.Sin[Index]}, RimColor, {0.5f, 0.5f}};
+    Indices.insert(Indices.end(), Shape.Indices, Shape.Indices + 3 * Segments);
     EndItem(Item);
 }
 
@@ -116,6 +177,7 @@ FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& 
         return Stats;
     }
     View = &InView;
+    KindByClass.clear(); // classes can come and go between frames; within one they stay
     Items.clear();
     RoundBodies.clear();
     Particles.clear();
@@ -133,27 +195,39 @@ FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& 
         {
             continue;
         }
-        for (UActorComponent* Component : Actor->GetComponents())
+        // The owned objects straight, not a copied component list: this walk meets every
+        // component of the world each frame.
+        for (const UObject* Owned : Actor->GetOwnedObjects())
         {
-            const auto* Primitive = Cast<UPrimitiveComponent>(Component);
-            if (!Primitive)
+            const EPrimitiveKind Kind = Owned ? KindOf(Owned->GetClass()) : EPrimitiveKind::None;
+            if (Kind == EPrimitiveKind::None)
             {
                 continue;
             }
-            if (!Primitive->ShouldRender())
+            if (!static_cast<const UPrimitiveComponent*>(Owned)->ShouldRender())
             {
                 ++Stats.SkippedHidden;
                 continue;
             }
             bool bInFront = true;
-            if (const auto* Spline = Cast<USplineMeshComponent>(Component))
-                bInFront = AddSplineMesh(*Spline);
-            else if (const auto* Mesh = Cast<UStaticMeshComponent>(Component))
-                bInFront = AddStaticMesh(*Mesh);
-            else if (const auto* Flipbook = Cast<UPaperFlipbookComponent>(Component))
-                bInFront = AddFlipbook(*Flipbook);
-            else if (const auto* System = Cast<UParticleSystemComponent>(Component))
-                Particles.push_back(System);
+            switch (Kind)
+            {
+            case EPrimitiveKind::Spline:
+                bInFront = AddSplineMesh(*static_cast<const USplineMeshComponent*>(Owned));
+                break;
+            case EPrimitiveKind::StaticMesh:
+                bInFront = AddStaticMesh(*static_cast<const UStaticMeshComponent*>(Owned));
+                break;
+            case EPrimitiveKind::Flipbook:
+                bInFront = AddFlipbook(*static_cast<const UPaperFlipbookComponent*>(Owned));
+                break;
+            case EPrimitiveKind::Particles:
+                Particles.push_back(static_cast<const UParticleSystemComponent*>(Owned));
+                break;
+            case EPrimitiveKind::None:
+            case EPrimitiveKind::Other:
+                break;
+            }
             Stats.SkippedBehind += bInFront ? 0 : 1;
         }
     }
@@ -170,16 +244,8 @@ FSceneRenderStats FSceneRenderer::Render(const UWorld* World, const FSceneView& 
         {
             continue;
         }
-        const int32 Base = Batcher.Begin(Item.Texture, Item.Blend);
-        for (int32 Index = 0; Index < Item.NumVertices; ++Index)
-        {
-            Batcher.AddVertex(Vertices[Item.FirstVertex + Index]);
-        }
-        for (int32 Index = 0; Index < Item.NumIndices; Index += 3)
-        {
-            const int32* Triangle = &Indices[Item.FirstIndex + Index];
-            Batcher.AddTriangle(Base + Triangle[0], Base + Triangle[1], Base + Triangle[2]);
-        }
+        Batcher.AddMesh(Item.Texture, Item.Blend, std::span(Vertices).subspan(static_cast<size_t>(Item.FirstVertex), static_cast<size_t>(Item.NumVertices)),
+                        std::span(Indices).subspan(static_cast<size_t>(Item.FirstIndex), static_cast<size_t>(Item.NumIndices)));
         ++Stats.DrawnItems;
     }
     View = nullptr;
@@ -284,6 +350,13 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
     // Neighbouring faces of flat sides share their light, so the last colour is kept.
     float LastShade = -1.f;
     FColor Color;
+    const size_t FirstVertex = Vertices.size();
+    const size_t FirstIndex = Indices.size();
+    Vertices.resize(FirstVertex + 3 * Faces.size());
+    Indices.resize(FirstIndex + 3 * Faces.size());
+    FPlatformVertex* OutVertex = Vertices.data() + FirstVertex;
+    int32* OutIndex = Indices.data() + FirstIndex;
+    int32 Next = static_cast<int32>(FirstVertex) - CurrentItemVertexBase;
     for (const FMeshFace& Face : Faces)
     {
         if (Face.Shade != LastShade)
@@ -292,10 +365,11 @@ bool FSceneRenderer::AddStaticMesh(const UStaticMeshComponent& Component)
             Color = ToScreenColor(Scale(Shaded, 1.f, Alpha));
             LastShade = Face.Shade;
         }
-        const int32 First = static_cast<int32>(Vertices.size()) - CurrentItemVertexBase;
         for (const int32 Corner : Face.Corners)
-            AddVertex(ScreenPositions[Corner], Color);
-        AddTriangle(First, First + 1, First + 2);
+        {
+            *OutVertex++ = {ScreenPositions[Corner], Color, {0.5f, 0.5f}};
+            *OutIndex++ = Next++;
+        }
     }
     EndItem(Item);
     return true;

@@ -19,10 +19,12 @@
 #include "Engine/Render/SceneView.h"
 #include "Engine/Render/SphereGrid.h"
 
+#include <utility>
 #include <vector>
 
 class FDrawBatcher;
 class FTextureCache;
+class UClass;
 class UWorld;
 class UStaticMeshComponent;
 class UPaperFlipbookComponent;
@@ -62,6 +64,18 @@ private:
         int32 NumIndices = 0;
     };
 
+    // What a component's class makes it to the renderer, found once per class and frame.
+    enum class EPrimitiveKind : uint8
+    {
+        None,       // not a primitive
+        Spline,
+        StaticMesh,
+        Flipbook,
+        Particles,
+        Other,      // a primitive with nothing to draw
+    };
+    EPrimitiveKind KindOf(const UClass* Class);
+
     FItem& BeginItem(float Depth, FTextureHandle Texture, EPlatformBlend Blend);
     void EndItem(FItem& Item);
     void AddVertex(FVector2D Position, FColor Color, FVector2D UV = {0.5f, 0.5f});
@@ -81,6 +95,7 @@ private:
     std::vector<FSphereGrid::FSphere> RoundBodies;            // opaque spheres of this frame
     FSphereGrid RoundBodyGrid;                                // RoundBodies, for the particles' test
     std::vector<const UParticleSystemComponent*> Particles;   // drawn once every body is known
+    std::vector<std::pair<const UClass*, EPrimitiveKind>> KindByClass; // this frame's classes so far
     std::vector<FItem> Items;
     std::vector<FPlatformVertex> Vertices;
     std::vector<int32> Indices;
