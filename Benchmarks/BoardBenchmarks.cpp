@@ -7,7 +7,7 @@
 #include "Engine/Launch/EngineLoop.h"
 #include "Engine/Object/Class.h"
 #include "Engine/Physics/CollisionTypes.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/GameViewportRenderer.h"
 #include "Engine/Render/SceneRenderer.h"

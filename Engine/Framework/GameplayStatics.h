@@ -8,7 +8,7 @@
 #include "Engine/Assets/Sound.h"
 #include "Engine/Framework/BlueprintFunctionLibrary.h"
 #include "Engine/Framework/GameModeBase.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/World.h"
 
 class UPrimitiveComponent;

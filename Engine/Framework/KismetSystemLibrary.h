@@ -9,7 +9,7 @@
 #include "Engine/Core/Math/Color.h"
 #include "Engine/Framework/BlueprintFunctionLibrary.h"
 #include "Engine/Physics/CollisionTypes.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/LatentActionManager.h"
 
 class AActor;

@@ -9,8 +9,8 @@
 
 #include "Engine/Framework/Controller.h"
 #include "Engine/Physics/CollisionTypes.h"
-#include "Engine/Physics/HitResult.h"
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/HitResult.h"
+#include "Engine/World/SceneView.h"
 
 class UInputComponent;
 

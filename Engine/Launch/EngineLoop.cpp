@@ -12,7 +12,7 @@
 #include "Engine/Physics/CollisionConfig.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/GameViewportRenderer.h"
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/SceneView.h"
 #include "Engine/UMG/WidgetViewport.h"
 #include "Engine/World/SceneComponent.h"
 #include "Engine/World/World.h"

@@ -16,7 +16,7 @@
 #include "Engine/Core/Containers.h"
 #include "Engine/Core/Math/Vector.h"
 #include "Engine/Platform/Platform.h"
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/SceneView.h"
 #include "Engine/Render/SphereGrid.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 #include "Engine/Input/InputComponent.h"
 #include "Engine/Input/InputDelegateBinding.h"
 #include "Engine/Object/CoreStructs.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/SceneComponent.h"
 #include "Engine/World/World.h"
 

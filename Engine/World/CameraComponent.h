@@ -4,7 +4,7 @@
 // renderer draws no motion blur in any case.
 #pragma once
 
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/SceneView.h"
 #include "Engine/World/SceneComponent.h"
 
 // The post-process values a camera may override; only what the game sets is kept.

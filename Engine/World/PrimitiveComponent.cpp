@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Messages.h"
 #include "Engine/Assets/Material.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/World.h"
 
 BEGIN_ENGINE_CLASS(UPrimitiveComponent, "PrimitiveComponent", "/Script/Engine", CLASS_Abstract)

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Messages.h"
 #include "Engine/Object/CoreStructs.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/Actor.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "Engine/Core/Math/MathUtility.h"
 #include "Engine/Object/CoreStructs.h"
 #include "Engine/Physics/CollisionShape.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/World.h"
 
 BEGIN_STRUCT(FSplineMeshParams, "/Script/Engine", "SplineMeshParams")

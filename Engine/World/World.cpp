@@ -6,7 +6,7 @@
 #include "Engine/Framework/PlayerController.h"
 #include "Engine/Input/InputComponent.h"
 #include "Engine/Object/CoreStructs.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/Actor.h"
 #include "Engine/World/SceneComponent.h"
 

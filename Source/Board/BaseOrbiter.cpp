@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetMathLibrary.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/SphereComponent.h"
 #include "Engine/World/SplineComponent.h"
 #include "Source/Board/Orbit.h"

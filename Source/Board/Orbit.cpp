@@ -8,7 +8,7 @@
 #include "Engine/Framework/PlayerController.h"
 #include "Engine/Input/InputDelegateBinding.h"
 #include "Engine/Physics/CollisionTypes.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/SplineComponent.h"
 #include "Engine/World/SplineMeshComponent.h"
 #include "Source/Board/OrbitParticle.h"

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Framework/KismetMathLibrary.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Source/Board/BaseOrbiter.h"
 #include "Source/Board/Sun.h"
 #include "Source/Game/AssetTable.h"

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
 #include "Engine/Input/InputDelegateBinding.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Source/Board/Orbit.h"
 #include "Source/Game/AssetTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Framework/KismetMathLibrary.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/StaticMeshComponent.h"
 #include "Source/Game/AssetTable.h"
 #include "Source/Orbiters/SpitProjectile.h"

@@ -4,7 +4,7 @@
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Object/CoreStructs.h"
 #include "Engine/Framework/KismetMathLibrary.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/SphereComponent.h"
 #include "Engine/World/SplineComponent.h"
 #include "Engine/World/StaticMeshComponent.h"

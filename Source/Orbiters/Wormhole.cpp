@@ -1,7 +1,7 @@
 #include "Source/Orbiters/Wormhole.h"
 
 #include "Engine/Assets/AssetRegistry.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/ParticleSystemComponent.h"
 #include "Source/Board/RadialCoordinateUtility.h"
 #include "Source/Board/Sun.h"

@@ -1,5 +1,5 @@
 // Turning a ring with the cursor: the swept angle, the snap to whole slices, and the refusals.
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/SceneView.h"
 #include "Engine/World/CameraComponent.h"
 #include "Source/Game/SolvantaController.h"
 #include "Tests/Board/BoardFixture.h"

@@ -1,4 +1,4 @@
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/SphereComponent.h"
 #include "Engine/World/SplineComponent.h"
 #include "Source/Board/Orbit.h"

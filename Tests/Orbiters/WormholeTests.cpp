@@ -1,4 +1,4 @@
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Source/Board/RadialCoordinateUtility.h"
 #include "Source/Orbiters/Asteroid.h"
 #include "Source/Orbiters/Wormhole.h"

@@ -1,5 +1,5 @@
 #include "Engine/Framework/PlayerController.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/CameraComponent.h"
 #include "Engine/World/ChildActorComponent.h"
 #include "Engine/World/SphereComponent.h"

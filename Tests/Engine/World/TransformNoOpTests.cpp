@@ -1,6 +1,6 @@
 // Setting a transform a component already has is no change: no physics update for it or for
 // anything attached below it, while a real change still reaches both.
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/SphereComponent.h"
 #include "Tests/Engine/World/WorldTestFixture.h"
 

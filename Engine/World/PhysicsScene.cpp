@@ -1,4 +1,4 @@
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 
 #include "Engine/Core/Assert.h"
 #include "Engine/Core/Math/MathUtility.h"

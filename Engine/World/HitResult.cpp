@@ -1,4 +1,4 @@
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 
 #include "Engine/Object/CoreStructs.h"
 #include "Engine/World/Actor.h"

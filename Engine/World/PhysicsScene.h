@@ -16,7 +16,7 @@
 #include "Engine/Core/Containers.h"
 #include "Engine/Physics/CollisionShape.h"
 #include "Engine/Physics/CollisionTypes.h"
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/Object/ObjectPtr.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
 #include "Engine/Physics/CollisionConfig.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/Actor.h"
 #include "Engine/World/ActorComponent.h"
 #include "Engine/World/World.h"

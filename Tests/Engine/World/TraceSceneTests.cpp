@@ -1,7 +1,7 @@
 // Line traces through the physics scene with plain bodies: what blocks, what passes, which hit
 // wins, and that a query only looks at what is near its segment.
 #include "Engine/Core/Math/MathUtility.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Engine/Framework/KismetSystemLibrary.h"
 #include "Engine/Framework/Pawn.h"
 #include "Engine/Framework/PlayerController.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/CameraComponent.h"
 #include "Engine/World/SphereComponent.h"
 #include "Engine/World/SplineMeshComponent.h"

@@ -1,7 +1,7 @@
 // Begin-overlap events in a world: once per actor pair, again after separating, never for pairs
 // that ignore each other, for attached components moved by their parent, and safe when a handler
 // destroys or moves the actors involved.
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/World/PhysicsScene.h"
 #include "Engine/World/SphereComponent.h"
 #include "Tests/Engine/World/WorldTestFixture.h"
 

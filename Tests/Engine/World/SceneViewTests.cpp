@@ -1,5 +1,5 @@
 // The camera projection: round trips, handedness, and the board's centre under the sun's arm.
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/SceneView.h"
 
 #include <gtest/gtest.h>
 

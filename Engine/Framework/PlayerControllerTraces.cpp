@@ -2,8 +2,8 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/PlayerController.h"
 #include "Engine/Physics/CollisionConfig.h"
-#include "Engine/Physics/PhysicsScene.h"
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/PhysicsScene.h"
+#include "Engine/World/SceneView.h"
 #include "Engine/World/World.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "Engine/Render/SceneView.h"
+#include "Engine/World/SceneView.h"
 
 #include "Engine/Core/Math/MathUtility.h"
 #include "Engine/Core/Math/Quat.h"
