@@ -3,7 +3,7 @@
 // map with four spitting planets and six asteroids; every run is fixed-step and seeded.
 #include "Benchmarks/BenchmarkSupport.h"
 
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Launch/EngineLoop.h"
 #include "Engine/Object/Class.h"
 #include "Engine/Physics/CollisionTypes.h"

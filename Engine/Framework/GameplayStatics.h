@@ -7,7 +7,7 @@
 
 #include "Engine/Assets/Sound.h"
 #include "Engine/Framework/BlueprintFunctionLibrary.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/World/HitResult.h"
 #include "Engine/World/World.h"
 

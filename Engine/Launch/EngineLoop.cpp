@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Framework/GameInstance.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/Launch/MapLoader.h"
 #include "Engine/Core/FileText.h"
 #include "Engine/Core/Paths.h"

@@ -5,7 +5,7 @@
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/GameInstance.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Object/ClassRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "Engine/Launch/LevelScriptActor.h"
 
 #include "Engine/Framework/GameplayStatics.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Input/InputComponent.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetBlueprintLibrary.h"

@@ -7,7 +7,7 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/World/SceneComponent.h"
 #include "Engine/Framework/GameInstance.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/Launch/GameConfig.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Launch/ReflectionJson.h"

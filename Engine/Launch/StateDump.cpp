@@ -4,7 +4,7 @@
 
 #include "Engine/Assets/Sound.h"
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/Launch/ReflectionJson.h"
 #include "Engine/Object/CoreStructs.h"
 #include "Engine/UMG/WidgetViewport.h"

@@ -4,7 +4,7 @@
 #include "Engine/Assets/PaperFlipbook.h"
 #include "Engine/Assets/ParticleSystem.h"
 #include "Engine/Assets/StaticMesh.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Object/Cast.h"
 #include "Engine/Render/DrawBatcher.h"
 #include "Engine/Render/ScreenColor.h"

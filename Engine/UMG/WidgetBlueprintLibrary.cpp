@@ -1,6 +1,6 @@
 #include "Engine/UMG/WidgetBlueprintLibrary.h"
 
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Object/Reflection.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/World/World.h"

@@ -1,7 +1,7 @@
 #include "Engine/World/Actor.h"
 
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Input/InputComponent.h"
 #include "Engine/Input/InputDelegateBinding.h"
 #include "Engine/Object/CoreStructs.h"

@@ -1,9 +1,9 @@
 #include "Engine/World/World.h"
 
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/GameModeBase.h"
-#include "Engine/Framework/Pawn.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/GameModeBase.h"
+#include "Engine/World/Pawn.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Input/InputComponent.h"
 #include "Engine/Object/CoreStructs.h"
 #include "Engine/World/PhysicsScene.h"

@@ -5,7 +5,7 @@
 #include "Engine/Assets/StaticMesh.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetMathLibrary.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Input/InputDelegateBinding.h"
 #include "Engine/Physics/CollisionTypes.h"
 #include "Engine/World/HitResult.h"

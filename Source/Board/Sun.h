@@ -10,7 +10,7 @@
 // the game mode, or opens the next level once the level is won.
 #pragma once
 
-#include "Engine/Framework/Pawn.h"
+#include "Engine/World/Pawn.h"
 #include "Engine/Input/Keys.h"
 #include "Source/Board/OrbiterData.h"
 

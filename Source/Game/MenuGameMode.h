@@ -2,7 +2,7 @@
 // the title widget and the Space key are the menu level's own content.
 #pragma once
 
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 
 class USceneComponent;
 

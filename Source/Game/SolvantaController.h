@@ -3,7 +3,7 @@
 // drag; the release reaches every ring through the rings' own bindings.
 #pragma once
 
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Input/Keys.h"
 
 class SolvantaController : public APlayerController

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetRegistry.h"
 #include "Engine/Assets/Sound.h"
 #include "Engine/Framework/GameplayStatics.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetBlueprintLibrary.h"
 #include "Engine/World/SceneComponent.h"

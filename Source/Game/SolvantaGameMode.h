@@ -10,7 +10,7 @@
 // game mode; they look it up through the world each time.
 #pragma once
 
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 
 class SpitProjectile;
 class Sun;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/World/World.h"
 #include "Source/Board/BaseOrbiter.h"
 #include "Source/Board/Orbit.h"

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Messages.h"
 #include "Engine/Framework/GameplayStatics.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/World/World.h"
 #include "Source/Board/OrbiterData.h"
 #include "Source/Board/Sun.h"

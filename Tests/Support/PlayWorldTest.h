@@ -5,9 +5,9 @@
 #pragma once
 
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/Framework/GameplayStatics.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/World/World.h"
 #include "Source/Board/BaseOrbiter.h"
 #include "Source/Board/OrbiterData.h"

@@ -1,8 +1,8 @@
 // Traces in a world: the script library's LineTraceSingle with its ignore lists, the rings'
 // spline-mesh pipes on their own channel, and the player's cursor trace through the camera.
 #include "Engine/Framework/KismetSystemLibrary.h"
-#include "Engine/Framework/Pawn.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/Pawn.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/World/PhysicsScene.h"
 #include "Engine/World/CameraComponent.h"
 #include "Engine/World/SphereComponent.h"

@@ -1,6 +1,6 @@
 #include "LaunchTestActor.h"
 
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/Launch/GameConfig.h"
 #include "Engine/Launch/MapLoader.h"
 #include "Engine/Launch/StateDump.h"

@@ -1,5 +1,5 @@
 #include "Engine/Input/InputDelegateBinding.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Tests/Engine/World/WorldTestFixture.h"
 
 class AWorldTicker : public AActor

@@ -1,4 +1,4 @@
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/World/PhysicsScene.h"
 #include "Engine/World/CameraComponent.h"
 #include "Engine/World/ChildActorComponent.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 #include "Engine/World/World.h"
 
 #include <gtest/gtest.h>

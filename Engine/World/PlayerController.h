@@ -7,7 +7,7 @@
 // engine loop writes; the view is the possessed pawn's first camera (GetCameraView).
 #pragma once
 
-#include "Engine/Framework/Controller.h"
+#include "Engine/World/Controller.h"
 #include "Engine/Physics/CollisionTypes.h"
 #include "Engine/World/HitResult.h"
 #include "Engine/World/SceneView.h"

@@ -1,6 +1,6 @@
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 
-#include "Engine/Framework/Pawn.h"
+#include "Engine/World/Pawn.h"
 #include "Engine/Input/InputComponent.h"
 #include "Engine/World/CameraComponent.h"
 #include "Engine/World/World.h"

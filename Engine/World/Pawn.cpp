@@ -1,6 +1,6 @@
-#include "Engine/Framework/Pawn.h"
+#include "Engine/World/Pawn.h"
 
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 
 DEFINE_ENUM(EAutoPossessPlayer, "/Script/Engine", "Disabled, Player0, Player1, Player2, Player3, Player4, Player5, Player6, Player7")
 

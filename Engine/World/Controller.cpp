@@ -1,6 +1,6 @@
-#include "Engine/Framework/Controller.h"
+#include "Engine/World/Controller.h"
 
-#include "Engine/Framework/Pawn.h"
+#include "Engine/World/Pawn.h"
 
 BEGIN_ENGINE_CLASS(AController, "Controller", "/Script/Engine", CLASS_Config | CLASS_NotPlaceable)
     UPROP(Pawn, CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Transient)

@@ -1,4 +1,4 @@
-#include "Engine/Framework/GameModeBase.h"
+#include "Engine/World/GameModeBase.h"
 
 BEGIN_ENGINE_CLASS(AInfo, "Info", "/Script/Engine", CLASS_Config)
 END_CLASS()

@@ -6,8 +6,8 @@
 // nothing here spawns them.
 #pragma once
 
-#include "Engine/Framework/Pawn.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/Pawn.h"
+#include "Engine/World/PlayerController.h"
 
 // The engine's framework classes a game mode names and that a single-player game never spawns.
 class AInfo : public AActor

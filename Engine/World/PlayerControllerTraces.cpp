@@ -1,6 +1,6 @@
 // The player controller's cursor traces, kept with the other traces.
 #include "Engine/Core/Messages.h"
-#include "Engine/Framework/PlayerController.h"
+#include "Engine/World/PlayerController.h"
 #include "Engine/Physics/CollisionConfig.h"
 #include "Engine/World/PhysicsScene.h"
 #include "Engine/World/SceneView.h"
