@@ -3,10 +3,9 @@
 # module table in CMakeLists.txt, sets:
 #   MODULE     the module's name, its folder under Engine/
 #   ALLOWED    the modules it may include: itself and those it builds on
-#   EXCEPTIONS "Engine/<Module>/<File>:Engine/<Module>/<Header>" pairs still allowed against it
 #   SOURCE_DIR the repository root;  STAMP  the file written when the module passes
-# Every include that runs against the layering is reported with its file and line, then the build
-# stops. An exception that no longer matches an include is an error too, so the list only shrinks.
+# Every include that runs against the layering is reported with its file and line, then the
+# build stops.
 cmake_minimum_required(VERSION 3.24)
 include("${SETTINGS}")
 
@@ -18,7 +17,6 @@ macro(layering_error TEXT)
   message(NOTICE "${TEXT}")
   math(EXPR ERROR_COUNT "${ERROR_COUNT} + 1")
 endmacro()
-set(USED_EXCEPTIONS "")
 # The file is read whole and searched include by include: a C++ line holds characters (';', '[')
 # that CMake's lists would split on, so it is never walked as a list of lines.
 foreach(FILE ${FILES})
@@ -42,10 +40,6 @@ foreach(FILE ${FILES})
       if(TARGET_MODULE IN_LIST ALLOWED)
         continue()
       endif()
-      if("${FILE}:${HEADER}" IN_LIST EXCEPTIONS)
-        list(APPEND USED_EXCEPTIONS "${FILE}:${HEADER}")
-        continue()
-      endif()
       string(REPLACE ";" ", " ALLOWED_TEXT "${ALLOWED}")
       layering_error("${WHERE}: ${MODULE} does not build on ${TARGET_MODULE}, it may include ${ALLOWED_TEXT}")
     elseif(HEADER MATCHES "^Source/")
@@ -54,12 +48,6 @@ foreach(FILE ${FILES})
       layering_error("${WHERE}: name another module's header from the repository root (\"Engine/<Module>/...\")")
     endif()
   endwhile()
-endforeach()
-
-foreach(EXCEPTION ${EXCEPTIONS})
-  if(EXCEPTION MATCHES "^Engine/${MODULE}/" AND NOT EXCEPTION IN_LIST USED_EXCEPTIONS)
-    layering_error("CMakeLists.txt: error: ${EXCEPTION} is listed as an include against the layering but is no longer made; remove it from the list")
-  endif()
 endforeach()
 
 if(ERROR_COUNT GREATER 0)

@@ -1,17 +1,16 @@
-# Runs the layering check on a small made-up module tree, one case per row: the files of a World
-# module, its exceptions, and whether the check must pass or which text its failure must show.
+# Runs the layering check on a small made-up module tree, one case per row: a file of a World
+# module, and whether the check must pass or which text its failure must show.
 #   cmake -DCHECK=<CMake/CheckModuleIncludes.cmake> -DWORK_DIR=<empty scratch folder> -P this
 cmake_minimum_required(VERSION 3.24)
 
 set(FAILURES "")
 # Case NAME: FILE_TEXT goes to Engine/World/Thing.cpp; EXPECT is PASS or a text the failure shows.
-function(layering_case NAME FILE_TEXT EXCEPTIONS EXPECT)
+function(layering_case NAME FILE_TEXT EXPECT)
   set(ROOT "${WORK_DIR}/${NAME}")
   file(REMOVE_RECURSE "${ROOT}")
   file(WRITE "${ROOT}/Engine/World/Thing.cpp" "${FILE_TEXT}")
   file(WRITE "${ROOT}/settings.cmake" "set(MODULE World)
 set(ALLOWED \"World;Core;Object\")
-set(EXCEPTIONS \"${EXCEPTIONS}\")
 set(SOURCE_DIR \"${ROOT}\")
 set(STAMP \"${ROOT}/World.checked\")
 ")
@@ -30,17 +29,12 @@ set(STAMP \"${ROOT}/World.checked\")
 endfunction()
 
 layering_case(LowerModulesAndItsOwnPass
-  "#include \"Engine/World/Thing.h\"\n#include \"Engine/Core/Containers.h\"\n#include <vector>\n#include \"Local.h\"\n" "" PASS)
+  "#include \"Engine/World/Thing.h\"\n#include \"Engine/Core/Containers.h\"\n#include <vector>\n#include \"Local.h\"\n" PASS)
 layering_case(AnIncludeAboveIsRefusedWithItsLine
-  "#include \"Engine/Core/Containers.h\"\n\nint A[2] = {1, 2}; [[maybe_unused]] int B;\n\n  #  include \"Engine/Framework/Pawn.h\"\n" ""
-  "Engine/World/Thing.cpp:5: error: #include \"Engine/Framework/Pawn.h\": World does not build on Framework")
-layering_case(AListedExceptionPasses
-  "#include \"Engine/Framework/Pawn.h\"\n" "Engine/World/Thing.cpp:Engine/Framework/Pawn.h" PASS)
-layering_case(AnExceptionNoLongerMadeIsRefused
-  "#include \"Engine/Core/Containers.h\"\n" "Engine/World/Thing.cpp:Engine/Framework/Pawn.h"
-  "is no longer made")
-layering_case(GameCodeIsRefused "#include \"Source/Game/Thing.h\"\n" "" "engine code may not include game code")
-layering_case(ARelativePathOutOfTheModuleIsRefused "#include \"../Framework/Pawn.h\"\n" ""
+  "#include \"Engine/Core/Containers.h\"\n\nint A[2] = {1, 2}; [[maybe_unused]] int B;\n\n  #  include \"Engine/Framework/GameInstance.h\"\n"
+  "Engine/World/Thing.cpp:5: error: #include \"Engine/Framework/GameInstance.h\": World does not build on Framework")
+layering_case(GameCodeIsRefused "#include \"Source/Game/Thing.h\"\n" "engine code may not include game code")
+layering_case(ARelativePathOutOfTheModuleIsRefused "#include \"../Framework/GameInstance.h\"\n"
   "from the repository root")
 
 if(FAILURES)
