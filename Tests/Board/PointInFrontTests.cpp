@@ -1,5 +1,5 @@
 // Slot positions and the point in front: the forward trace and both inward walks.
-#include "Engine/Physics/HitResult.h"
+#include "Engine/World/HitResult.h"
 #include "Engine/World/SphereComponent.h"
 #include "Source/Board/RadialCoordinateUtility.h"
 #include "Source/Orbiters/SpitProjectile.h"
