@@ -40,7 +40,7 @@ FTextureHandle FHeadlessPlatform::CreateTexture(int32 Width, int32 Height, std::
 
 bool FHeadlessPlatform::UpdateTexture(FTextureHandle Texture, int32 Width, int32 Height, std::span<const uint8> Rgba8)
 {
-    FTextureInfo* Info = Textures.Get(Texture);
+    FTextureInfo* Info = Textures.Find(Texture);
     if (!Info || Width != Info->Width || Height != Info->Height || Rgba8.size() < static_cast<size_t>(Width) * Height * 4)
     {
         return false;
@@ -59,7 +59,7 @@ FSoundBufferHandle FHeadlessPlatform::CreateSoundBuffer(std::span<const int16> S
 
 FVoiceHandle FHeadlessPlatform::PlaySound(FSoundBufferHandle Buffer, const FPlatformPlayParams& Params)
 {
-    if (!SoundBuffers.Get(Buffer))
+    if (!SoundBuffers.Find(Buffer))
     {
         return {};
     }

@@ -6,7 +6,7 @@
 // refused with a message that says which mode can take them.
 #pragma once
 
-#include "Engine/Platform/HandlePool.h"
+#include "Engine/Core/SlotTable.h"
 #include "Engine/Platform/Platform.h"
 
 #include <chrono>
@@ -58,7 +58,7 @@ private:
     FPlatformSize Size;
     bool bCursorVisible = true;
     std::chrono::steady_clock::time_point StartTime = std::chrono::steady_clock::now();
-    THandlePool<FTextureInfo, FTextureHandle> Textures;
-    THandlePool<int32, FSoundBufferHandle> SoundBuffers; // value: sample count
+    TSlotTable<FTextureInfo, FTextureHandle> Textures;
+    TSlotTable<int32, FSoundBufferHandle> SoundBuffers; // value: sample count
     uint32 NextVoiceGeneration = 1;                      // voices end at once, but each play gets its own handle
 };

@@ -182,7 +182,7 @@ void FSDLPlatform::DrawTriangles(std::span<const FPlatformVertex> Vertices, std:
         return;
     }
     const SDL_BlendMode Mode = Blend == EPlatformBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const FTexture* Entry = Textures.Get(Texture);
+    const FTexture* Entry = Textures.Find(Texture);
     SDL_Texture* SdlTexture = Entry ? Entry->Texture : nullptr;
     // The software renderer draws an untextured axis-aligned quad as a filled rectangle and loses
     // additive blending on the way; a white texture keeps it on the path that blends correctly.
@@ -280,7 +280,7 @@ FTextureHandle FSDLPlatform::CreateTexture(int32 Width, int32 Height, std::span<
 
 bool FSDLPlatform::UpdateTexture(FTextureHandle Texture, int32 Width, int32 Height, std::span<const uint8> Rgba8)
 {
-    FTexture* Entry = Textures.Get(Texture);
+    FTexture* Entry = Textures.Find(Texture);
     if (!Entry || Width != Entry->Width || Height != Entry->Height || Rgba8.size() < static_cast<size_t>(Width) * Height * 4)
     {
         return false;
@@ -290,8 +290,9 @@ bool FSDLPlatform::UpdateTexture(FTextureHandle Texture, int32 Width, int32 Heig
 
 void FSDLPlatform::DestroyTexture(FTextureHandle Texture)
 {
-    if (std::optional<FTexture> Entry = Textures.Remove(Texture))
+    if (const FTexture* Entry = Textures.Find(Texture))
     {
         SDL_DestroyTexture(Entry->Texture);
+        Textures.Remove(Texture);
     }
 }

@@ -7,7 +7,7 @@
 // the engine's vertex layout; text is FSDLTextRenderer; sound is FSoftwareMixer played by FSDLAudioDevice.
 #pragma once
 
-#include "Engine/Platform/HandlePool.h"
+#include "Engine/Core/SlotTable.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Platform/SDLAudio.h"
 #include "Engine/Platform/SDLText.h"
@@ -77,7 +77,7 @@ private:
     double FrameCapSeconds = 0.0;      // minimum time between presents; 0: uncapped
     double LastPresentSeconds = 0.0;
     uint64 StartCounter = 0;           // SDL performance counter at creation
-    THandlePool<FTexture, FTextureHandle> Textures;
+    TSlotTable<FTexture, FTextureHandle> Textures;
     std::unique_ptr<FSDLTextRenderer> Text;
     FSoftwareMixer Mixer;               // declared before the device, so the device closes first
     FSDLAudioDevice AudioDevice;

@@ -31,7 +31,7 @@ void FSoftwareMixer::DestroyBuffer(FSoundBufferHandle Buffer)
 FVoiceHandle FSoftwareMixer::Play(FSoundBufferHandle Buffer, const FPlatformPlayParams& Params)
 {
     std::lock_guard Lock(Mutex);
-    const std::shared_ptr<const FBuffer>* Source = Buffers.Get(Buffer);
+    const std::shared_ptr<const FBuffer>* Source = Buffers.Find(Buffer);
     if (!Source)
     {
         return {};
@@ -51,7 +51,7 @@ FVoiceHandle FSoftwareMixer::Play(FSoundBufferHandle Buffer, const FPlatformPlay
 bool FSoftwareMixer::IsPlaying(FVoiceHandle Voice) const
 {
     std::lock_guard Lock(Mutex);
-    const FVoice* Found = Voices.Get(Voice);
+    const FVoice* Found = Voices.Find(Voice);
     return Found && !Found->bFinished;
 }
 

@@ -5,7 +5,7 @@
 // buffer while it plays only stops future plays. Kept free of SDL so it can be tested directly.
 #pragma once
 
-#include "Engine/Platform/HandlePool.h"
+#include "Engine/Core/SlotTable.h"
 #include "Engine/Platform/Platform.h"
 
 #include <memory>
@@ -46,7 +46,7 @@ private:
     };
 
     mutable std::mutex Mutex;
-    THandlePool<std::shared_ptr<const FBuffer>, FSoundBufferHandle> Buffers;
-    THandlePool<FVoice, FVoiceHandle> Voices;
+    TSlotTable<std::shared_ptr<const FBuffer>, FSoundBufferHandle> Buffers;
+    TSlotTable<FVoice, FVoiceHandle> Voices;
     std::vector<int32> Accumulator; // one mix period, reused
 };
