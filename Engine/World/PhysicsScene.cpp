@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Assert.h"
 #include "Engine/Core/Math/MathUtility.h"
+#include "Engine/Core/SlotTable.h"
 #include "Engine/World/Actor.h"
 #include "Engine/World/PrimitiveComponent.h"
 #include "Engine/World/SphereComponent.h"
@@ -201,8 +202,6 @@ void BuildPrimitiveGeometry(const UPrimitiveComponent* Primitive, FCollisionGeom
 
 struct FPhysicsScene::FBody
 {
-    uint32 Generation = 0;
-    bool bInUse = false;
     TObjectPtr<UPrimitiveComponent> Component;
     const UPrimitiveComponent* ComponentKey = nullptr; // identity even after the object is gone
     TObjectPtr<AActor> Owner;
@@ -235,8 +234,8 @@ struct FPhysicsScene::FImpl
 
     float CellSize;
     float InvCellSize;
-    TArray<FBody> Bodies;
-    TArray<int32> FreeSlots;
+    // Slot numbers are what the grid cells, the overlap lists and the id maps keep.
+    TSlotTable<FBody> Bodies;
     FCellTable Grid;
     TArray<int32> Oversized;
     std::unordered_map<const UPrimitiveComponent*, int32> ByComponent;
@@ -252,24 +251,18 @@ struct FPhysicsScene::FImpl
     TArray<int32> OldOverlapScratch;
     int32 DispatchDepth = 0;
     mutable uint32 Stamp = 0;
-    int32 NumInUse = 0;
 
     explicit FImpl(float InCellSize) : CellSize(InCellSize), InvCellSize(1.f / InCellSize) {}
 
-    FBody* Resolve(FBodyId Id)
-    {
-        if (Id.Index < 0 || Id.Index >= Bodies.Num())
-            return nullptr;
-        FBody& Body = Bodies[Id.Index];
-        return Body.bInUse && Body.Generation == Id.Generation ? &Body : nullptr;
-    }
+    // An index of -1 (no body) becomes a slot past the end, so it resolves to null.
+    FBody* Resolve(FBodyId Id) { return Bodies.Find({uint32(Id.Index), Id.Generation}); }
+    FBodyId IdOf(int32 Index) const { return FBodyId{Index, Bodies.HandleAt(uint32(Index)).Generation}; }
 
     uint32 NextStamp() const
     {
         if (++Stamp == 0)
         {
-            for (const FBody& Body : Bodies)
-                Body.QueryStamp = 0;
+            Bodies.ForEach([](const FBody& Body) { Body.QueryStamp = 0; });
             Stamp = 1;
         }
         return Stamp;
@@ -514,31 +507,17 @@ FPhysicsScene::~FPhysicsScene() = default;
 
 FBodyId FPhysicsScene::AddBody(const FCollisionGeometry& Geometry, const FCollisionSettings& Settings, AActor* Owner)
 {
-    int32 Index;
-    if (!Impl->FreeSlots.IsEmpty())
-    {
-        Index = Impl->FreeSlots.Last();
-        Impl->FreeSlots.pop_back();
-    }
-    else
-    {
-        Index = Impl->Bodies.Num();
-        Impl->Bodies.emplace_back();
-    }
-    FBody& Body = Impl->Bodies[Index];
-    const uint32 Generation = Body.Generation + 1;
-    Body = FBody{};
-    Body.Generation = Generation;
-    Body.bInUse = true;
+    FBody Body;
     Body.Owner = Owner;
     Body.OwnerKey = Owner;
     Body.Geometry = Geometry;
     Body.Settings = Settings;
+    const FSlotHandle Handle = Impl->Bodies.Add(std::move(Body));
+    const int32 Index = int32(Handle.Slot);
     if (Owner)
         Impl->ByActor.emplace(Owner, Index);
     Impl->Link(Index);
-    ++Impl->NumInUse;
-    return FBodyId{Index, Generation};
+    return FBodyId{Index, Handle.Generation};
 }
 
 void FPhysicsScene::UpdateBody(FBodyId Id, const FCollisionGeometry& Geometry, const FCollisionSettings& Settings)
@@ -578,15 +557,11 @@ void FPhysicsScene::RemoveBody(FBodyId Id)
     }
     if (Body->ComponentKey)
         Impl->ByComponent.erase(Body->ComponentKey);
-    const uint32 Generation = Body->Generation;
-    *Body = FBody{};
-    Body->Generation = Generation;
-    Impl->FreeSlots.Add(Id.Index);
-    --Impl->NumInUse;
+    Impl->Bodies.Remove({uint32(Id.Index), Id.Generation});
     Impl->Dispatch();
 }
 
-int32 FPhysicsScene::NumBodies() const { return Impl->NumInUse; }
+int32 FPhysicsScene::NumBodies() const { return Impl->Bodies.Num(); }
 
 void FPhysicsScene::AddPrimitive(UPrimitiveComponent* Primitive)
 {
@@ -620,7 +595,7 @@ void FPhysicsScene::RemovePrimitive(UPrimitiveComponent* Primitive)
     if (It == Impl->ByComponent.end())
         return;
     const int32 Index = It->second;
-    RemoveBody(FBodyId{Index, Impl->Bodies[Index].Generation});
+    RemoveBody(Impl->IdOf(Index));
 }
 
 void FPhysicsScene::UpdatePrimitive(UPrimitiveComponent* Primitive)
@@ -632,7 +607,7 @@ void FPhysicsScene::UpdatePrimitive(UPrimitiveComponent* Primitive)
     // Read before anything the update dispatches can move another body and reuse the scratch.
     FCollisionGeometry& Geometry = Impl->MoveScratch;
     BuildPrimitiveGeometry(Primitive, Geometry);
-    UpdateBody(FBodyId{Index, Impl->Bodies[Index].Generation}, Geometry, Primitive->GetCollisionSettings());
+    UpdateBody(Impl->IdOf(Index), Geometry, Primitive->GetCollisionSettings());
 }
 
 void FPhysicsScene::UpdateOverlapsForActor(AActor* Actor)
@@ -646,7 +621,7 @@ void FPhysicsScene::UpdateOverlapsForActor(AActor* Actor)
     std::sort(Indices.begin(), Indices.end());
     TArray<FBodyId> Ids;
     for (int32 Index : Indices)
-        Ids.Add(FBodyId{Index, Impl->Bodies[Index].Generation});
+        Ids.Add(Impl->IdOf(Index));
     for (const FBodyId& Id : Ids)
         if (Impl->Resolve(Id))
             Impl->RefreshOverlaps(Id.Index);
@@ -675,7 +650,7 @@ bool FPhysicsScene::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& 
             return;
         if (Body.OwnerKey && Params.IgnoredActors.Contains(Body.OwnerKey))
             return;
-        if (Params.IgnoredBodies.Contains(FBodyId{Index, Body.Generation}))
+        if (Params.IgnoredBodies.Contains(Impl->IdOf(Index)))
             return;
         for (const FCollisionShape& Shape : Body.Geometry.Shapes)
         {
