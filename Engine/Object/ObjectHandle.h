@@ -2,19 +2,22 @@
 //
 // Freeing an object bumps its slot's serial, so every handle taken before reads as null from
 // then on: a property, an array entry, a binding or a latent action that outlives its target
-// can never dangle. Slots are reused; serials never repeat for a slot.
+// can never dangle. Slots are reused; serial 0 is never issued, so a zeroed handle is null.
+//
+// Resolve runs for every TObjectPtr read, the hottest path of a frame: it and Get are inline, and
+// the table itself is a constant-initialised global rather than a function's static, so reaching
+// it costs no initialisation check.
 #pragma once
 
 #include "Engine/Core/CoreTypes.h"
-
-#include <vector>
+#include "Engine/Core/SlotTable.h"
 
 class UObject;
 
 struct FObjectHandle
 {
-    uint32 Index = 0;  // 0: no object
-    uint32 Serial = 0;
+    uint32 Index = 0;
+    uint32 Serial = 0; // 0: no object
     bool operator==(const FObjectHandle&) const = default;
 };
 
@@ -27,20 +30,25 @@ public:
     void Free(FObjectHandle Handle);
     UObject* Resolve(FObjectHandle Handle) const
     {
-        if (Handle.Index == 0 || Handle.Index >= Slots.size())
-            return nullptr;
-        const FSlot& Slot = Slots[Handle.Index];
-        return Slot.Serial == Handle.Serial ? Slot.Object : nullptr;
+        UObject* const* Found = Objects.Find({Handle.Index, Handle.Serial});
+        return Found ? *Found : nullptr;
     }
-    int32 NumLiveObjects() const { return LiveCount; }
+    int32 NumLiveObjects() const { return Objects.Num(); }
 
 private:
-    struct FSlot
-    {
-        UObject* Object = nullptr;
-        uint32 Serial = 0;
-    };
-    std::vector<FSlot> Slots{FSlot{}};
-    std::vector<uint32> FreeSlots;
-    int32 LiveCount = 0;
+    TSlotTable<UObject*> Objects;
+
+    union FNeverDestroyed;
+    static FNeverDestroyed Instance;
 };
+
+// Never destroyed: objects that live for the whole run (classes' templates, loaded assets) stay
+// reachable through it until the process ends, and no static destructor can outrun them.
+union FUObjectArray::FNeverDestroyed
+{
+    FUObjectArray Array;
+    constexpr FNeverDestroyed() : Array() {}
+    ~FNeverDestroyed() {}
+};
+
+inline FUObjectArray& FUObjectArray::Get() { return Instance.Array; }
