@@ -177,6 +177,7 @@ public:
     uint32 FunctionFlags = FUNC_None;
     uint32 ParmsSize = 0;
     uint32 ParmsAlign = 1;
+    bool bPlainParms = false; // every parameter is a plain scalar: a block is zeroed, not constructed
     FNativeFuncPtr Native = nullptr;
 
     // Parameters are the function's properties, in order; the return value is the last one.

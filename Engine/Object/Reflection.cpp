@@ -55,12 +55,14 @@ void FClassBuilder::AddParam(UFunction* F, const char* Name, const FType* Type, 
 void FClassBuilder::EndFunction(UFunction* F)
 {
     uint32 Offset = 0;
+    F->bPlainParms = true;
     for (FProperty& Param : F->Properties)
     {
         Offset = (Offset + Param.Type->Align - 1) / Param.Type->Align * Param.Type->Align;
         Param.Offset = Offset;
         Offset += Param.Type->Size;
         F->ParmsAlign = std::max(F->ParmsAlign, Param.Type->Align);
+        F->bPlainParms = F->bPlainParms && Param.Type->bPlainScalar;
         if (Param.HasAnyFlags(CPF_OutParm) && !Param.HasAnyFlags(CPF_ReturnParm))
             F->FunctionFlags |= FUNC_HasOutParms;
     }
@@ -151,14 +153,19 @@ FParamBlock::FParamBlock(const UFunction* InFunction) : Function(InFunction)
     Memory = Function->ParmsSize <= InlineSize && Align == alignof(std::max_align_t)
         ? Inline
         : static_cast<uint8*>(::operator new(std::max<size_t>(Function->ParmsSize, 1), std::align_val_t(Align)));
-    for (const FProperty& Param : Function->Properties)
-        Param.Type->Construct(Param.ValuePtr(Memory));
+    // Events raised every frame (a tick's time, an overlap's actor) take only scalars.
+    if (Function->bPlainParms)
+        std::memset(Memory, 0, Function->ParmsSize);
+    else
+        for (const FProperty& Param : Function->Properties)
+            Param.Type->Construct(Param.ValuePtr(Memory));
 }
 
 FParamBlock::~FParamBlock()
 {
-    for (const FProperty& Param : Function->Properties)
-        Param.Type->Destruct(Param.ValuePtr(Memory));
+    if (!Function->bPlainParms)
+        for (const FProperty& Param : Function->Properties)
+            Param.Type->Destruct(Param.ValuePtr(Memory));
     if (Memory == Inline)
         return;
     const size_t Align = std::max<size_t>(Function->ParmsAlign, alignof(std::max_align_t));

@@ -56,7 +56,7 @@ FType MakeValueType(EPropertyKind Kind, const char* CppName)
         [](void* V) { new (V) T(); },
         [](void* V) { static_cast<T*>(V)->~T(); },
         [](void* D, const void* S) { *static_cast<T*>(D) = *static_cast<const T*>(S); },
-        nullptr};
+        nullptr, std::is_scalar_v<T>};
     if constexpr (std::equality_comparable<T>)
         Type.Equal = [](const void* A, const void* B) { return *static_cast<const T*>(A) == *static_cast<const T*>(B); };
     return Type;

@@ -42,6 +42,8 @@ struct FType
     void (*Destruct)(void* Value);
     void (*Copy)(void* Dest, const void* Source);
     bool (*Equal)(const void* A, const void* B);
+    // A number, enum or pointer: constructed as all zero bytes, nothing to destruct.
+    bool bPlainScalar = false;
 
     // Array: element type and element access.
     const FType* Inner = nullptr;
