@@ -52,14 +52,20 @@ const FName NAME_ReceiveTick("ReceiveTick");
 const FName NAME_ReceiveEndPlay("ReceiveEndPlay");
 const FName NAME_ReceiveActorBeginOverlap("ReceiveActorBeginOverlap");
 
-// Raises an engine event by name with its one parameter, so the most derived override runs.
+// Raises an engine event with its one parameter; the function is the one the actor's class finds
+// by the event's name, so the most derived override runs.
 template <class T>
-void RaiseEvent(AActor* Actor, FName EventName, const T& Value)
+void RaiseEvent(AActor* Actor, UFunction* Function, const T& Value)
 {
-    UFunction* Function = Actor->FindFunctionChecked(EventName);
     FParamBlock Block(Function);
     Block.Get<T>(0) = Value;
     Actor->ProcessEvent(Function, Block.Data());
+}
+
+template <class T>
+void RaiseEvent(AActor* Actor, FName EventName, const T& Value)
+{
+    RaiseEvent(Actor, Actor->FindFunctionChecked(EventName), Value);
 }
 } // namespace
 
@@ -71,7 +77,13 @@ AActor::AActor()
 
 void AActor::BeginPlay() { ProcessEvent(FindFunctionChecked(NAME_ReceiveBeginPlay), nullptr); }
 
-void AActor::Tick(float DeltaSeconds) { RaiseEvent(this, NAME_ReceiveTick, DeltaSeconds); }
+void AActor::Tick(float DeltaSeconds)
+{
+    // Found once: an actor's class, and so the function its tick runs, never changes.
+    if (!ReceiveTickFunction)
+        ReceiveTickFunction = FindFunctionChecked(NAME_ReceiveTick);
+    RaiseEvent(this, ReceiveTickFunction, DeltaSeconds);
+}
 
 void AActor::EndPlay(EEndPlayReason EndPlayReason) { RaiseEvent(this, NAME_ReceiveEndPlay, EndPlayReason); }
 

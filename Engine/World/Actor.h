@@ -146,6 +146,7 @@ private:
     void DetachAttachedActors();
 
     TObjectPtr<AActor> Owner;
+    UFunction* ReceiveTickFunction = nullptr;
     bool bTickEnabled = false;
     bool bActorHasBegunPlay = false;
     bool bDeferredSpawn = false;
