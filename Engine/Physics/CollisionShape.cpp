@@ -34,33 +34,6 @@ FCollisionShape FCollisionShape::MakeBox(const FVector& Center, const FQuat& Rot
     return S;
 }
 
-void FBox3::Add(const FVector& P)
-{
-    if (!bValid)
-    {
-        Min = Max = P;
-        bValid = true;
-        return;
-    }
-    Min = FVector(FMath::Min(Min.X, P.X), FMath::Min(Min.Y, P.Y), FMath::Min(Min.Z, P.Z));
-    Max = FVector(FMath::Max(Max.X, P.X), FMath::Max(Max.Y, P.Y), FMath::Max(Max.Z, P.Z));
-}
-
-void FBox3::Add(const FBox3& Other)
-{
-    if (Other.bValid)
-    {
-        Add(Other.Min);
-        Add(Other.Max);
-    }
-}
-
-bool FBox3::Intersects(const FBox3& O) const
-{
-    return bValid && O.bValid && Min.X <= O.Max.X && O.Min.X <= Max.X && Min.Y <= O.Max.Y && O.Min.Y <= Max.Y &&
-        Min.Z <= O.Max.Z && O.Min.Z <= Max.Z;
-}
-
 namespace
 {
 FVector Axis(const FQuat& Q, int32 I) { return I == 0 ? Q.GetAxisX() : (I == 1 ? Q.GetAxisY() : Q.GetAxisZ()); }

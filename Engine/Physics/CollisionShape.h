@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Engine/Core/Containers.h"
+#include "Engine/Core/Math/MathUtility.h"
 #include "Engine/Core/Math/Quat.h"
 #include "Engine/Core/Math/Vector.h"
 
@@ -37,9 +38,30 @@ struct FBox3
     FVector Max = FVector::ZeroVector;
     bool bValid = false;
 
-    void Add(const FVector& Point);
-    void Add(const FBox3& Other);
-    bool Intersects(const FBox3& Other) const;
+    void Add(const FVector& P)
+    {
+        if (!bValid)
+        {
+            Min = Max = P;
+            bValid = true;
+            return;
+        }
+        Min = FVector(FMath::Min(Min.X, P.X), FMath::Min(Min.Y, P.Y), FMath::Min(Min.Z, P.Z));
+        Max = FVector(FMath::Max(Max.X, P.X), FMath::Max(Max.Y, P.Y), FMath::Max(Max.Z, P.Z));
+    }
+    void Add(const FBox3& Other)
+    {
+        if (Other.bValid)
+        {
+            Add(Other.Min);
+            Add(Other.Max);
+        }
+    }
+    bool Intersects(const FBox3& O) const
+    {
+        return bValid && O.bValid && Min.X <= O.Max.X && O.Min.X <= Max.X && Min.Y <= O.Max.Y && O.Min.Y <= Max.Y &&
+            Min.Z <= O.Max.Z && O.Min.Z <= Max.Z;
+    }
 };
 
 // What a ray cast found on one shape.

@@ -82,6 +82,11 @@ public:
             I = (I + 1) & Mask();
         Slots[I].bUsed = true;
         Slots[I].Key = Key;
+        if (!Spare.IsEmpty())
+        {
+            Slots[I].Bodies = std::move(Spare.Last());
+            Spare.pop_back();
+        }
         ++NumUsed;
         return Slots[I].Bodies;
     }
@@ -95,6 +100,11 @@ public:
             Hole = (Hole + 1) & Mask();
         if (!Slots[Hole].bUsed)
             return;
+        // A body moving on leaves cells and enters others every few frames: the storage of the
+        // list it leaves serves the next new cell. There are never more spare lists than cells
+        // were in use at once.
+        Spare.Add(std::move(Slots[Hole].Bodies));
+        Spare.Last().clear();
         // Move back every later entry of the run that may sit in the hole: one whose home is not
         // cyclically between the hole and its slot.
         for (size_t I = (Hole + 1) & Mask(); Slots[I].bUsed; I = (I + 1) & Mask())
@@ -141,6 +151,7 @@ private:
     }
 
     TArray<FSlot> Slots;
+    TArray<TArray<int32>> Spare; // emptied lists of removed cells, kept for their storage
     size_t NumUsed = 0;
     int32 Shift = 64;
 };
@@ -360,6 +371,12 @@ struct FPhysicsScene::FImpl
     template <class F>
     void ForEachCandidate(const FBox3& Box, F&& Visit) const
     {
+        ForEachCandidate(RangeOf(Box), Visit);
+    }
+
+    template <class F>
+    void ForEachCandidate(const FCellRange& Range, F&& Visit) const
+    {
         const uint32 S = NextStamp();
         auto Take = [&](int32 Index) {
             const FBody& Body = Bodies[Index];
@@ -370,7 +387,7 @@ struct FPhysicsScene::FImpl
         };
         for (int32 Index : Oversized)
             Take(Index);
-        ForEachCell(RangeOf(Box), [&](uint64 Key) {
+        ForEachCell(Range, [&](uint64 Key) {
             if (const TArray<int32>* Cell = Grid.Find(Key))
                 for (int32 Index : *Cell)
                     Take(Index);
@@ -462,8 +479,9 @@ struct FPhysicsScene::FImpl
         TArray<int32>& Now = NowScratch;
         Now.clear();
         const FBody& Body = Bodies[Index];
+        // A body in the grid keeps the cells of its bounds, oversized or not.
         if (Body.Settings.bGenerateOverlapEvents && Body.Settings.IsQueryEnabled() && Body.bInGrid)
-            ForEachCandidate(Body.Bounds, [&](int32 Other) {
+            ForEachCandidate(Body.Cells, [&](int32 Other) {
                 if (Touching(Index, Other))
                     Now.Add(Other);
             });
