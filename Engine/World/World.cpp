@@ -283,10 +283,13 @@ void UWorld::FreePendingActors()
         AActor* Live = Actor.Get();
         if (!Live)
             continue;
-        Actors.Remove(Actor);
+        // The actor is alive, so the entries that name it are exactly those with its handle: no
+        // entry needs resolving.
+        const FObjectHandle Handle = Actor.GetHandle();
+        std::erase_if(Actors, [&](const TObjectPtr<AActor>& Entry) { return Entry.GetHandle() == Handle; });
         bTickCandidatesStale = true;
         if (auto It = ActorsByClass.find(Live->GetClass()); It != ActorsByClass.end())
-            std::erase_if(It->second, [&](const auto& Entry) { return Entry.second == Actor; });
+            std::erase_if(It->second, [&](const auto& Entry) { return Entry.second.GetHandle() == Handle; });
         DestroyObject(Live);
     }
 }
