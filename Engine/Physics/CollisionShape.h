@@ -1,8 +1,8 @@
 // World-space collision shapes and the pure tests on them: ray casts and shape-shape overlap.
 //
-// The physics scene turns each primitive into a few of these (a sphere component into a sphere, a
-// mesh into its recipe's sphere, box or plane, a spline mesh into a chain of capsules) and runs
-// every query through the functions below, which keep no state and are driven by tables in tests.
+// Each primitive gives the physics scene a few of these (a sphere component a sphere, a mesh its
+// recipe's sphere, box or plane, a spline mesh a chain of capsules); the scene runs every query
+// through the functions below, which keep no state and are driven by tables in tests.
 // A plane is a box of zero thickness, so it can be hit from either side and has edges.
 #pragma once
 

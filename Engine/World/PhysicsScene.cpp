@@ -5,9 +5,6 @@
 #include "Engine/Core/SlotTable.h"
 #include "Engine/World/Actor.h"
 #include "Engine/World/PrimitiveComponent.h"
-#include "Engine/World/SphereComponent.h"
-#include "Engine/World/SplineMeshComponent.h"
-#include "Engine/World/StaticMeshComponent.h"
 
 #include <algorithm>
 #include <bit>
@@ -167,47 +164,12 @@ struct FActorPairKeyHash
 
 FActorPairKey MakePairKey(const AActor* A, const AActor* B) { return A < B ? FActorPairKey{A, B} : FActorPairKey{B, A}; }
 
-// Shapes of a primitive from what it is: a sphere component, a spline mesh (its tube) or a static
-// mesh (its recipe's collision under the component's transform).
+// A primitive's shapes are its own (UPrimitiveComponent::GetCollisionGeometry). Out may be the
+// scene's scratch, still holding an earlier primitive's shapes.
 void BuildPrimitiveGeometry(const UPrimitiveComponent* Primitive, FCollisionGeometry& Out)
 {
     Out.Shapes.clear();
-    if (const USphereComponent* Sphere = Cast<USphereComponent>(Primitive))
-    {
-        Out.Shapes.Add(FCollisionShape::MakeSphere(Sphere->GetComponentLocation(), Sphere->GetScaledSphereRadius()));
-        return;
-    }
-    if (const USplineMeshComponent* SplineMesh = Cast<USplineMeshComponent>(Primitive))
-    {
-        SplineMesh->GetCollisionCapsules(Out);
-        return;
-    }
-    const UStaticMeshComponent* MeshComponent = Cast<UStaticMeshComponent>(Primitive);
-    const UStaticMesh* Mesh = MeshComponent ? MeshComponent->GetStaticMesh() : nullptr;
-    if (!Mesh || Mesh->Collision.Kind == EMeshCollisionKind::None)
-        return;
-    const FTransform ToWorld = MeshComponent->GetComponentTransform();
-    const FVector Scale = ToWorld.GetScale3D();
-    const FVector AbsScale(FMath::Abs(Scale.X), FMath::Abs(Scale.Y), FMath::Abs(Scale.Z));
-    const FMeshCollision& C = Mesh->Collision;
-    switch (C.Kind)
-    {
-    case EMeshCollisionKind::None: break;
-    case EMeshCollisionKind::Sphere:
-        Out.Shapes.Add(FCollisionShape::MakeSphere(
-            ToWorld.TransformPosition(C.Center), C.Radius * FMath::Max(AbsScale.X, FMath::Max(AbsScale.Y, AbsScale.Z))));
-        break;
-    case EMeshCollisionKind::Box:
-    case EMeshCollisionKind::Plane:
-        Out.Shapes.Add(FCollisionShape::MakeBox(ToWorld.TransformPosition(C.Center), ToWorld.GetRotation(), C.HalfExtent * AbsScale));
-        if (C.Kind == EMeshCollisionKind::Plane)
-            Out.Shapes.Last().HalfExtent.Z = 0.f;
-        break;
-    case EMeshCollisionKind::Tube:
-        Out.Shapes.Add(FCollisionShape::MakeCapsule(ToWorld.TransformPosition(C.Center),
-            ToWorld.TransformPosition(C.Center + FVector(C.Length, 0.f, 0.f)), C.Radius * FMath::Max(AbsScale.Y, AbsScale.Z)));
-        break;
-    }
+    Primitive->GetCollisionGeometry(Out);
 }
 } // namespace
 

@@ -3,13 +3,14 @@
 // It holds its collision settings (Engine/Physics/CollisionTypes.h) and keeps the world's physics
 // scene told: it joins on register, reports every move (also one caused by a parent) and every
 // settings change, and leaves on unregister. What shape it has is the subclass's business
-// (GetCollisionShape, read by the scene); this class has none.
+// (GetCollisionGeometry, read by the scene); this class has none.
 #pragma once
 
 #include "Engine/Physics/CollisionTypes.h"
 #include "Engine/World/SceneComponent.h"
 
 class UMaterialInterface;
+struct FCollisionGeometry;
 
 class UPrimitiveComponent : public USceneComponent
 {
@@ -37,6 +38,11 @@ public:
     void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents);
     bool GetGenerateOverlapEvents() const { return BodyInstance.bGenerateOverlapEvents; }
     const FCollisionSettings& GetCollisionSettings() const { return BodyInstance; }
+
+    // The world-space shapes the physics scene gives this primitive, added to Out, which the scene
+    // empties first. The scene asks on every move and hands in storage it reuses, so this only
+    // adds shapes: moving anything from here would overwrite that storage. None by default.
+    virtual void GetCollisionGeometry(FCollisionGeometry& Out) const {}
 
     // Materials: primitives without material slots answer none.
     virtual int32 GetNumMaterials() const { return 0; }

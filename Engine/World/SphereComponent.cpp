@@ -1,5 +1,7 @@
 #include "Engine/World/SphereComponent.h"
 
+#include "Engine/Physics/CollisionShape.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,4 +27,9 @@ float USphereComponent::GetScaledSphereRadius() const
 {
     const FVector Scale = GetComponentScale();
     return SphereRadius * std::max({std::fabs(Scale.X), std::fabs(Scale.Y), std::fabs(Scale.Z)});
+}
+
+void USphereComponent::GetCollisionGeometry(FCollisionGeometry& Out) const
+{
+    Out.Shapes.Add(FCollisionShape::MakeSphere(GetComponentLocation(), GetScaledSphereRadius()));
 }

@@ -19,4 +19,7 @@ public:
     void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true);
     float GetUnscaledSphereRadius() const { return SphereRadius; }
     float GetScaledSphereRadius() const;
+
+    // One sphere at the component's location with the scaled radius.
+    void GetCollisionGeometry(FCollisionGeometry& Out) const override;
 };

@@ -98,7 +98,7 @@ FVector USplineMeshComponent::GetLocalTangentAt(float T) const
         P.EndTangent * (3.f * T2 - 2.f * T);
 }
 
-void USplineMeshComponent::GetCollisionCapsules(FCollisionGeometry& OutGeometry) const
+void USplineMeshComponent::GetCollisionGeometry(FCollisionGeometry& OutGeometry) const
 {
     const UStaticMesh* Mesh = GetStaticMesh();
     if (!Mesh)

@@ -2,16 +2,13 @@
 //
 // The mesh's +X axis is stretched from the segment's start to its end; its cross-section (Y, Z)
 // is scaled from StartScale at the start to EndScale at the end. Positions and tangents are in the
-// component's local space. The physics scene gives it the mesh's cross-section swept along the
-// segment: a short chain of capsules (GetCollisionCapsules) whose radius is the mesh's collision
-// radius times the scale. Like every static mesh component it blocks everything dynamic unless
-// told otherwise.
+// component's local space. Its collision is the mesh's cross-section swept along the segment: a
+// short chain of capsules (GetCollisionGeometry) whose radius is the mesh's collision radius times
+// the scale. Like every static mesh component it blocks everything dynamic unless told otherwise.
 #pragma once
 
 #include "Engine/Core/Math/Vector2D.h"
 #include "Engine/World/StaticMeshComponent.h"
-
-struct FCollisionGeometry;
 
 struct FSplineMeshParams
 {
@@ -54,8 +51,9 @@ public:
     FVector GetLocalPositionAt(float Alpha) const;
     FVector GetLocalTangentAt(float Alpha) const;
 
-    // The world-space capsules of the swept cross-section; empty without a mesh or collision.
-    void GetCollisionCapsules(FCollisionGeometry& OutGeometry) const;
+    // The world-space capsules of the swept cross-section, in place of the straight mesh's shape;
+    // none without a mesh or collision.
+    void GetCollisionGeometry(FCollisionGeometry& OutGeometry) const override;
 
 private:
     void OnParamsChanged();

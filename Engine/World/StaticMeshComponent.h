@@ -28,4 +28,7 @@ public:
     UMaterialInterface* GetMaterial(int32 ElementIndex) const override;
     // A negative index is reported as a script error; slots past the end are added.
     void SetMaterial(int32 ElementIndex, UMaterialInterface* Material) override;
+
+    // The mesh recipe's collision shape under the component's transform; none without a mesh.
+    void GetCollisionGeometry(FCollisionGeometry& Out) const override;
 };

@@ -1,4 +1,5 @@
 #include "Engine/World/PlayerController.h"
+#include "Engine/Physics/CollisionShape.h"
 #include "Engine/World/PhysicsScene.h"
 #include "Engine/World/CameraComponent.h"
 #include "Engine/World/ChildActorComponent.h"
@@ -65,6 +66,32 @@ class AWorldRing : public AActor
 
     AWorldRing() { RootComponent = CreateDefaultSubobject<USceneComponent>("DefaultSceneRoot"); }
 };
+
+// A primitive kind the physics scene has never heard of: its shape is its own business.
+class UWorldTileComponent : public UPrimitiveComponent
+{
+    DECLARE_CLASS(UWorldTileComponent, UPrimitiveComponent)
+
+    UWorldTileComponent() { BodyInstance = FCollisionSettings::FromProfile("BlockAll", false); }
+
+    void GetCollisionGeometry(FCollisionGeometry& Out) const override
+    {
+        Out.Shapes.Add(FCollisionShape::MakeBox(GetComponentLocation(), FQuat::Identity, FVector(50.f, 50.f, 10.f)));
+    }
+};
+
+class AWorldTile : public AActor
+{
+    DECLARE_CLASS(AWorldTile, AActor)
+
+    AWorldTile() { RootComponent = CreateDefaultSubobject<UWorldTileComponent>("Tile"); }
+};
+
+BEGIN_GAME_CLASS(UWorldTileComponent, "/Game/Tests/WorldTileComponent", "Engine", CLASS_None)
+END_CLASS()
+
+BEGIN_GAME_CLASS(AWorldTile, "/Game/Tests/WorldTile", "Engine", CLASS_Config)
+END_CLASS()
 
 BEGIN_GAME_CLASS(AWorldComponentProbe, "/Game/Tests/WorldComponentProbe", "Engine", CLASS_Config)
 END_CLASS()
@@ -229,5 +256,22 @@ TEST_F(WorldComponentTest, PrimitivesJoinThePhysicsSceneWhenTheyRegisterAndFollo
 
     Ring->K2_DestroyActor();
     EXPECT_FALSE(Scene->HasPrimitive(Pipe)) << "a destroyed actor's primitives leave at once";
+}
+
+TEST_F(WorldComponentTest, APrimitivesOwnShapeIsWhatTracesFindWhereverItMoves)
+{
+    auto* Tile = Spawn<AWorldTile>(FTransform(FVector(300.f, 0.f, 0.f)));
+    FPhysicsScene* Scene = World->GetPhysicsScene();
+    auto Down = [&](float X, FHitResult& Hit) {
+        return Scene->LineTraceSingleByChannel(Hit, FVector(X, 0.f, 100.f), FVector(X, 0.f, -100.f), ECC_Visibility);
+    };
+    FHitResult Hit;
+    ASSERT_TRUE(Down(340.f, Hit)) << "the tile's box, not a point at its location";
+    EXPECT_EQ(Hit.GetComponent(), Tile->GetRootComponent());
+    EXPECT_NEAR(Hit.Location.Z, 10.f, 1e-3f);
+
+    Tile->SetActorLocation(FVector(-300.f, 0.f, 0.f));
+    EXPECT_FALSE(Down(340.f, Hit)) << "the box moved away";
+    EXPECT_TRUE(Down(-260.f, Hit)) << "and is found where it went";
 }
 } // namespace
