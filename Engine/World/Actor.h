@@ -134,6 +134,9 @@ protected:
     virtual void EndPlay(EEndPlayReason EndPlayReason);
     // After the components registered, before begin play.
     virtual void PostInitializeComponents() {}
+    // While the world destroys this actor, after end play and before its components unregister:
+    // where a class undoes its ties to other actors (a pawn and its controller).
+    virtual void Destroyed() {}
 
 private:
     friend class UWorld;

@@ -20,3 +20,10 @@ void APawn::PossessedBy(AController* NewController) { Controller = NewController
 void APawn::UnPossessed() { Controller = nullptr; }
 
 AController* APawn::GetController() const { return Controller.Get(); }
+
+void APawn::Destroyed()
+{
+    if (AController* Current = GetController())
+        Current->UnPossess();
+    Super::Destroyed();
+}

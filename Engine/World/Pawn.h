@@ -39,6 +39,10 @@ public:
     virtual void PossessedBy(AController* NewController);
     virtual void UnPossessed();
 
+protected:
+    // A destroyed pawn leaves its controller.
+    void Destroyed() override;
+
 private:
     TObjectPtr<AController> Controller;
 };

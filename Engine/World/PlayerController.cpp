@@ -20,6 +20,12 @@ void APlayerController::PostInitializeComponents()
     CreateInputComponentOnce();
 }
 
+void APlayerController::Destroyed()
+{
+    UnPossess();
+    Super::Destroyed();
+}
+
 void APlayerController::OnPossess(APawn* InPawn)
 {
     if (InPawn)

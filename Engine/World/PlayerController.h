@@ -31,6 +31,8 @@ protected:
     // The controller's own bindings (its class's binding objects) live on its own input component,
     // made once its components are registered, before anything begins play.
     void PostInitializeComponents() override;
+    // A destroyed player controller lets go of its pawn.
+    void Destroyed() override;
 
 public:
 

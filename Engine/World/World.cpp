@@ -134,15 +134,12 @@ bool UWorld::DestroyActor(AActor* Actor)
     if (Actor->bActorHasBegunPlay)
         Actor->RouteEndPlay(EEndPlayReason::Destroyed);
 
+    // Any actor may have pushed its input on a player's stack; the world knows the players.
     if (UInputComponent* Input = Actor->InputComponent.Get())
         for (const TObjectPtr<APlayerController>& Controller : PlayerControllers)
             if (APlayerController* Live = Controller.Get())
                 Live->PopInputComponent(Input);
-    if (APawn* Pawn = Cast<APawn>(Actor))
-        if (AController* Controller = Pawn->GetController())
-            Controller->UnPossess();
-    if (APlayerController* AsController = Cast<APlayerController>(Actor))
-        AsController->UnPossess();
+    Actor->Destroyed();
 
     // Child actors go with their owner; actors merely attached stay where they are.
     Actor->UnregisterAllComponents();

@@ -1,5 +1,8 @@
 #include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Input/InputComponent.h"
 #include "Engine/World/ChildActorComponent.h"
+#include "Engine/World/Pawn.h"
+#include "Engine/World/PlayerController.h"
 #include "Tests/Engine/World/WorldTestFixture.h"
 
 class AWorldDestroyProbe : public AActor
@@ -78,6 +81,32 @@ TEST_F(WorldDestroyTest, EndPlayRunsInsideTheDestroyCallAndMayDestroyOthersAndIt
     EXPECT_FALSE(IsValid(B));
     A->K2_DestroyActor();
     EXPECT_EQ(A->EndPlayCount, 1) << "destroying a pending actor does nothing";
+}
+
+// Until the end of the frame a destroyed actor still resolves, so nothing but the destruction
+// itself keeps a controller from steering a destroyed pawn or a stack from reading dead input.
+TEST_F(WorldDestroyTest, ADestroyedActorLeavesTheInputStackAndItsPossessionAtOnce)
+{
+    APlayerController* Controller = World->GetFirstPlayerController();
+    ASSERT_NE(Controller, nullptr);
+    auto* Listener = Spawn<AWorldDestroyProbe>();
+    Listener->EnableInput(Controller);
+    UInputComponent* Input = Listener->InputComponent.Get();
+    ASSERT_TRUE(Controller->IsInputComponentInStack(Input));
+    Listener->K2_DestroyActor();
+    EXPECT_FALSE(Controller->IsInputComponentInStack(Input)) << "a destroyed actor's input is popped";
+
+    auto* Pawn = Spawn<APawn>();
+    Controller->Possess(Pawn);
+    Pawn->K2_DestroyActor();
+    EXPECT_EQ(Controller->GetPawn(), nullptr) << "a destroyed pawn leaves its controller";
+    EXPECT_EQ(Pawn->GetController(), nullptr);
+
+    auto* Kept = Spawn<APawn>();
+    Controller->Possess(Kept);
+    Controller->K2_DestroyActor();
+    EXPECT_EQ(Kept->GetController(), nullptr) << "a destroyed player controller lets go of its pawn";
+    EXPECT_TRUE(IsValid(Kept)) << "and the pawn stays";
 }
 
 TEST_F(WorldDestroyTest, ADestroyedActorResolvesUntilTheEndOfTheFrameAndReadsNullAfter)
