@@ -5,6 +5,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/World/GameModeBase.h"
 #include "Engine/Launch/MapLoader.h"
+#include "Engine/Launch/WorldStart.h"
 #include "Engine/Core/FileText.h"
 #include "Engine/Core/Paths.h"
 #include "Engine/Launch/StateDump.h"
@@ -132,15 +133,10 @@ bool FEngineLoop::Init(std::string& OutError)
     GameInstance->Init();
 
     const std::string FirstLevel = Options.Level.empty() ? Config.StartMap : Options.Level;
-    // The audio device hears the level from its first begin play, so the world is loaded
-    // without play, attached, then started.
     World = LoadCheckedMap(FirstLevel, OutError);
     if (!World)
         return false;
-    Audio->Attach(World);
-    GameInstance->CurrentWorld = World;
-    WriteViewportState();
-    World->BeginPlay();
+    StartWorld(World, GetWorldStart());
     EngineLog().Write("Launch", "level '" + FirstLevel + "' started");
     bInitialised = true;
     return true;
@@ -306,6 +302,12 @@ UWorld* FEngineLoop::LoadCheckedMap(const std::string& MapName, std::string& Out
     return Loaded;
 }
 
+FWorldStart FEngineLoop::GetWorldStart()
+{
+    // The world sees the window before its first begin play, as it does before every frame.
+    return {GameInstance.Get(), Audio.get(), [this] { WriteViewportState(); }};
+}
+
 void FEngineLoop::FailOnContentErrors()
 {
     if (const std::string Error = TakeContentErrors(); !Error.empty())
@@ -326,15 +328,10 @@ bool FEngineLoop::TravelTo(const std::string& MapName)
         ReportError("travel refused, staying in '" + World->GetMapName().ToString() + "': " + Error);
         return false;
     }
-    UWorld::DestroyWorld(World, EEndPlayReason::LevelTransition);
-    Audio->StopAll();
+    UWorld* Leaving = World;
     World = NextWorld;
     bWidgetsArranged = false;
-    Audio->Attach(World);
-    if (GameInstance)
-        GameInstance->CurrentWorld = World;
-    WriteViewportState();
-    World->BeginPlay();
+    StartWorld(World, GetWorldStart(), Leaving);
     EngineLog().Write("Launch", "travelled to '" + MapName + "'");
     return true;
 }

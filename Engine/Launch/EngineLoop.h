@@ -38,6 +38,7 @@ class FGameViewportRenderer;
 class UWorld;
 class UGameInstance;
 struct FPlatformEvent;
+struct FWorldStart;
 
 class FEngineLoop
 {
@@ -74,6 +75,9 @@ private:
     // The map built but not begun, or null with the reason: a map whose content (an asset
     // recipe, a collision channel) was refused while it was built is not kept.
     UWorld* LoadCheckedMap(const std::string& MapName, std::string& OutError);
+    // How this loop's levels start (StartWorld): heard by its audio device, made its game
+    // instance's current world, and given the window's state just before play begins.
+    FWorldStart GetWorldStart();
     // Content refused since the last look (an asset made on first use) fails the run.
     void FailOnContentErrors();
     void ApplyPlatformEvent(const FPlatformEvent& Event);
