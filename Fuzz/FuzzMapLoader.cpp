@@ -4,6 +4,7 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/Launch/GameConfig.h"
 #include "Engine/Launch/MapLoader.h"
+#include "Engine/Launch/WorldStart.h"
 #include "Engine/World/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -18,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     FScopedEngineServices Services;
     Services.Get().Random.Seed(1);
     std::string Error;
-    UWorld* World = FMapLoader::LoadMapFromText(FuzzText(Data, Size), "fuzz.json", "Level1", Config, nullptr, Error);
+    UWorld* World = FMapLoader::LoadMapFromText(FuzzText(Data, Size), "fuzz.json", "Level1", Config, Error);
     if (World)
     {
+        StartWorld(World);
         World->Tick(1.f / 60.f);
         World->Tick(1.f / 60.f);
         UWorld::DestroyWorld(World);

@@ -1,7 +1,7 @@
 // UGameInstance: the game's object that lives across levels (music, progress).
 //
 // It belongs to no world. The engine loop makes it once at start (the configured class), calls
-// Init, points CurrentWorld at each world it loads, and calls Shutdown at exit; GetWorld answers
+// Init, points CurrentWorld at each world it starts, and calls Shutdown at exit; GetWorld answers
 // the current world, so a game instance is a usable world context.
 #pragma once
 

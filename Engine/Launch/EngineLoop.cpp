@@ -293,7 +293,7 @@ void FEngineLoop::DispatchPlayerInput()
 
 UWorld* FEngineLoop::LoadCheckedMap(const std::string& MapName, std::string& OutError)
 {
-    UWorld* Loaded = FMapLoader::LoadMap(MapName, Config, GameInstance.Get(), OutError, EMapLoadPlay::Deferred);
+    UWorld* Loaded = FMapLoader::LoadMap(MapName, Config, OutError);
     if (Loaded && !(OutError = TakeContentErrors()).empty())
     {
         UWorld::DestroyWorld(Loaded, EEndPlayReason::Quit);

@@ -6,7 +6,6 @@
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Messages.h"
 #include "Engine/World/SceneComponent.h"
-#include "Engine/Framework/GameInstance.h"
 #include "Engine/World/GameModeBase.h"
 #include "Engine/Launch/GameConfig.h"
 #include "Engine/Core/Paths.h"
@@ -181,8 +180,7 @@ public:
 
 } // namespace
 
-UWorld* FMapLoader::LoadMap(const std::string& MapName, const FGameConfig& Config, UGameInstance* GameInstance,
-    std::string& OutError, EMapLoadPlay Play)
+UWorld* FMapLoader::LoadMap(const std::string& MapName, const FGameConfig& Config, std::string& OutError)
 {
     const std::optional<std::string> Path = FPaths::MapFilePath(MapName);
     if (!Path)
@@ -197,11 +195,11 @@ UWorld* FMapLoader::LoadMap(const std::string& MapName, const FGameConfig& Confi
                                                      : *Path + ": " + Why;
         return nullptr;
     }
-    return LoadMapFromText(Text, *Path, MapName, Config, GameInstance, OutError, Play);
+    return LoadMapFromText(Text, *Path, MapName, Config, OutError);
 }
 
 UWorld* FMapLoader::LoadMapFromText(const std::string& Text, const std::string& SourceName, const std::string& MapName,
-    const FGameConfig& Config, UGameInstance* GameInstance, std::string& OutError, EMapLoadPlay Play)
+    const FGameConfig& Config, std::string& OutError)
 {
     FMapBuild Build(SourceName, OutError);
     FJsonFields& Fields = Build.Fields;
@@ -273,11 +271,5 @@ UWorld* FMapLoader::LoadMapFromText(const std::string& Text, const std::string& 
                 return Build.Fail("actor '" + Placed.Name + "': field 'possessedBy': the game mode made no player controller"), Refuse();
             Player->Possess(Cast<APawn>(Placed.Actor));
         }
-    if (Play == EMapLoadPlay::BeginPlay)
-    {
-        if (GameInstance)
-            GameInstance->CurrentWorld = World;
-        World->BeginPlay();
-    }
     return World;
 }

@@ -1,4 +1,5 @@
-// FMapLoader: turns Content/Maps/<Name>.json into a world in play.
+// FMapLoader: turns Content/Maps/<Name>.json into a world ready for play; StartWorld
+// (WorldStart.h) begins it.
 //
 //   { "worldSettings": { "gameMode": "/Game/Blueprints/SolvantaGameMode" },
 //     "actors": [ { "name": "Sun", "class": "/Game/Blueprints/Sun",
@@ -10,9 +11,10 @@
 // player controller (UWorld::InitGame); then every placed actor spawned deferred in file order,
 // their properties set by name (object references may name any placed actor, or an asset path),
 // each actor's own check of those values (AActor::CheckPlacedValues) and the level's budget of
-// actors (MaxActorsPerMap), every actor finished without play; then possession; then UWorld::BeginPlay. Anything wrong in
-// the file refuses the whole level with one line naming the file, the actor, the property and
-// the value; the half-built world is destroyed before any actor began play.
+// actors (MaxActorsPerMap), every actor finished without play; then possession. No actor begins
+// play here, so a travel can build the next level while the current one still plays. Anything
+// wrong in the file refuses the whole level with one line naming the file, the actor, the
+// property and the value; the half-built world is destroyed.
 #pragma once
 
 #include "Engine/Core/CoreTypes.h"
@@ -20,14 +22,7 @@
 #include <string>
 
 class UWorld;
-class UGameInstance;
 struct FGameConfig;
-
-enum class EMapLoadPlay : uint8
-{
-    BeginPlay, // the loaded world begins play (a fresh start)
-    Deferred,  // the caller calls UWorld::BeginPlay: a travel first ends the old level's play
-};
 
 // Every actor a level may make: placed ones and those they spawn when play begins (rings, bodies,
 // markers). 50,000 is a hundred times the largest shipped level, leaves room for boards of 24 rings
@@ -37,13 +32,10 @@ inline constexpr int64 MaxActorsPerMap = 50000;
 class FMapLoader
 {
 public:
-    // Loads the map named MapName (a checked level name) and points the game instance at it.
-    // Null with OutError when the name, the file or its content is refused; the game instance
-    // then keeps its current world.
-    static UWorld* LoadMap(const std::string& MapName, const FGameConfig& Config, UGameInstance* GameInstance,
-        std::string& OutError, EMapLoadPlay Play = EMapLoadPlay::BeginPlay);
+    // Builds the map named MapName (a checked level name). Null with OutError when the name, the
+    // file or its content is refused.
+    static UWorld* LoadMap(const std::string& MapName, const FGameConfig& Config, std::string& OutError);
     // The same from map text; SourceName is what messages call the file.
     static UWorld* LoadMapFromText(const std::string& Text, const std::string& SourceName, const std::string& MapName,
-        const FGameConfig& Config, UGameInstance* GameInstance, std::string& OutError,
-        EMapLoadPlay Play = EMapLoadPlay::BeginPlay);
+        const FGameConfig& Config, std::string& OutError);
 };

@@ -103,7 +103,8 @@ public:
 
     // Game framework. InitGame spawns the game mode of GameModeClass (AGameModeBase when null) and
     // its player controller, and a default pawn when the mode names one, possessed by the
-    // controller. The map loader then spawns the placed actors and calls BeginPlay.
+    // controller. The map loader then spawns the placed actors; BeginPlay is called later, when
+    // the level starts.
     AGameModeBase* InitGame(UClass* GameModeClass);
     AGameModeBase* GetAuthGameMode() const;
     APlayerController* GetFirstPlayerController() const;

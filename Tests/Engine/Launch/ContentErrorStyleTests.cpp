@@ -24,7 +24,7 @@ std::string Refusal(EReader Reader, const std::string& Text)
     case EReader::Map:
     {
         FGameConfig Config;
-        if (UWorld* World = FMapLoader::LoadMapFromText(Text, "Maps/Bad.json", "Bad", Config, nullptr, Error))
+        if (UWorld* World = FMapLoader::LoadMapFromText(Text, "Maps/Bad.json", "Bad", Config, Error))
         {
             UWorld::DestroyWorld(World);
             return "(accepted)";

@@ -12,6 +12,7 @@
 #include "Engine/Launch/InputScript.h"
 #include "Engine/Launch/MapLoader.h"
 #include "Engine/Launch/StateDump.h"
+#include "Engine/Launch/WorldStart.h"
 #include "Engine/Object/Reflection.h"
 #include "Engine/Physics/CollisionConfig.h"
 #include "Engine/Platform/ImageFile.h"
@@ -200,7 +201,7 @@ TEST_F(HostileContentTest, LevelValuesOutsideTheirLimitsAreRefusedBeforeAnything
     for (const FCase& Case : Cases)
     {
         std::string Error;
-        UWorld* World = FMapLoader::LoadMapFromText(Case.Map, "Maps/Bad.json", "Level1", Config, nullptr, Error);
+        UWorld* World = FMapLoader::LoadMapFromText(Case.Map, "Maps/Bad.json", "Level1", Config, Error);
         EXPECT_EQ(World, nullptr) << Case.Map.substr(0, 120);
         if (World)
             UWorld::DestroyWorld(World);
@@ -222,10 +223,11 @@ TEST_F(HostileContentTest, ValuesInsideTheLimitsStillLoadAndTheQuirksStay)
     for (const std::string& Map : Maps)
     {
         std::string Error;
-        UWorld* World = FMapLoader::LoadMapFromText(Map, "Maps/Good.json", "Level1", Config, nullptr, Error);
+        UWorld* World = FMapLoader::LoadMapFromText(Map, "Maps/Good.json", "Level1", Config, Error);
         EXPECT_NE(World, nullptr) << Error;
         if (World)
         {
+            StartWorld(World);
             World->Tick(1.f / 60.f);
             UWorld::DestroyWorld(World);
         }

@@ -4,6 +4,7 @@
 #include "Engine/Launch/GameConfig.h"
 #include "Engine/Launch/MapLoader.h"
 #include "Engine/Launch/StateDump.h"
+#include "Engine/Launch/WorldStart.h"
 #include "Engine/World/World.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,13 @@ protected:
         if (World)
             UWorld::DestroyWorld(World);
     }
+    // Builds the map from Text and, when it was accepted, begins its play.
     UWorld* Load(const std::string& Text, std::string& Error)
     {
-        return FMapLoader::LoadMapFromText(Text, "Maps/Test.json", "Test", Config, nullptr, Error);
+        UWorld* Loaded = FMapLoader::LoadMapFromText(Text, "Maps/Test.json", "Test", Config, Error);
+        if (Loaded)
+            StartWorld(Loaded);
+        return Loaded;
     }
     AActor* Find(const char* Name) const
     {
@@ -54,11 +59,16 @@ protected:
     UWorld* World = nullptr;
 };
 
-TEST_F(MapLoaderTest, AGoodMapPlacesItsActorsSetsTheirPropertiesAndBeginsPlay)
+TEST_F(MapLoaderTest, AGoodMapIsBuiltWithoutPlayPlacesItsActorsSetsTheirPropertiesAndThenBegins)
 {
     std::string Error;
-    World = Load(GoodMap, Error);
+    World = FMapLoader::LoadMapFromText(GoodMap, "Maps/Test.json", "Test", Config, Error);
     ASSERT_NE(World, nullptr) << Error;
+    // A travel builds the next level while the current one plays, so the loader begins nothing.
+    EXPECT_FALSE(World->HasBegunPlay());
+    for (const TObjectPtr<AActor>& Actor : World->GetActors())
+        EXPECT_FALSE(Actor && Actor->HasActorBegunPlay()) << Actor->GetFName().ToString();
+    StartWorld(World);
     EXPECT_TRUE(World->HasBegunPlay());
     EXPECT_EQ(World->GetMapName(), FName("Test"));
     ASSERT_NE(World->GetAuthGameMode(), nullptr);
@@ -172,13 +182,13 @@ TEST_F(MapLoaderTest, LevelNamesThatAreNotPlainNamesNeverReachTheFileSystem)
     for (const char* Bad : {"../x", "x/y", "", "/etc/passwd", "..", "Menu.json"})
     {
         std::string Error;
-        World = FMapLoader::LoadMap(Bad, Config, nullptr, Error);
+        World = FMapLoader::LoadMap(Bad, Config, Error);
         EXPECT_EQ(World, nullptr) << Bad;
         EXPECT_NE(Error.find("level"), std::string::npos) << Error;
         EXPECT_EQ(Error.find("cannot be read"), std::string::npos) << "refused before any file access: " << Error;
     }
     std::string Error;
-    World = FMapLoader::LoadMap("NoSuchLevelAnywhere", Config, nullptr, Error);
+    World = FMapLoader::LoadMap("NoSuchLevelAnywhere", Config, Error);
     EXPECT_EQ(World, nullptr);
     EXPECT_NE(Error.find("no such level"), std::string::npos) << Error;
 }
