@@ -107,7 +107,7 @@ TEST_F(BoardTest, ANonPositiveMarkerSpacingIsRefusedInsteadOfHanging)
     Board->SliceAmount = 4;
     Board->ParticleSpawnerDistance = 0.f;
     World->FinishSpawningActor(Board, Transform);
-    World->BeginPlay();
+    StartWorld(World);
     EXPECT_EQ(Services.Get().Messages.Count(EScriptMessageKind::Error), 1);
 }
 

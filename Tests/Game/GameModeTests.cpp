@@ -277,7 +277,7 @@ TEST_F(GameModeBeginPlay, PlaysTheLevelSoundAtTheOriginShowsTheCursorFindsTheSun
 
 TEST_F(GameModeBeginPlay, WithoutASunOneScriptErrorAndTheWinBlocksInputWithoutKillSun)
 {
-    World->BeginPlay();
+    StartWorld(World);
     EXPECT_EQ(Count(EScriptMessageKind::Error, "Attempted to access index 0 from array of length 0!"), 1);
     EXPECT_EQ(Services.Get().Messages.Count(EScriptMessageKind::Error), 1);
     EXPECT_EQ(Mode->Sun.Get(), nullptr);

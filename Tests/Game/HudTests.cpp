@@ -146,7 +146,7 @@ protected:
     {
         World = UWorld::CreateWorld("Level1");
         World->InitGame(nullptr);
-        World->BeginPlay();
+        StartWorld(World);
         World->ViewportState.ViewportSize = {1920.f, 1080.f};
     }
     void TearDown() override { UWorld::DestroyWorld(World); }

@@ -187,7 +187,7 @@ TEST_F(SunControls, SpaceAfterTheWinOpensTheLevelAfterTheCurrentOrTheMenu)
         LevelSun->MaxLevelNum = Case.MaxLevelNum;
         Level->FinishSpawningActor(LevelSun, FTransform::Identity);
         Level->GetFirstPlayerController()->Possess(LevelSun);
-        Level->BeginPlay();
+        StartWorld(Level);
         LevelMode->Win();
 
         FPlayerInput LevelInput;

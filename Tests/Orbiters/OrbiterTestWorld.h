@@ -22,7 +22,7 @@ protected:
     void SetUp() override { CreatePlayWorld(SolvantaGameMode::StaticClass(), 1234); }
 
     // Begins play on a world without a Sun, for bodies placed by the test.
-    void BeginPlayWithoutBoard() { World->BeginPlay(); }
+    void BeginPlayWithoutBoard() { StartWorld(World); }
 
     template <class T>
     T* Place(FVector Location)

@@ -7,6 +7,7 @@
 #include "Engine/Core/Messages.h"
 #include "Engine/World/GameModeBase.h"
 #include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Launch/WorldStart.h"
 #include "Engine/World/PlayerController.h"
 #include "Engine/World/World.h"
 #include "Source/Board/BaseOrbiter.h"
@@ -49,7 +50,7 @@ protected:
         World->FinishSpawningActor(Board, At);
         if (Controller)
             Controller->Possess(Board);
-        World->BeginPlay();
+        StartWorld(World);
         return Board;
     }
 
