@@ -44,10 +44,3 @@ UWidget* UPanelWidget::GetChildAt(int32 Index) const
     const UPanelSlot* ChildSlot = Slots[Index].Get();
     return ChildSlot ? ChildSlot->Content.Get() : nullptr;
 }
-
-void UPanelWidget::GetChildWidgets(TArray<UWidget*>& OutChildren) const
-{
-    for (const TObjectPtr<UPanelSlot>& ChildSlot : Slots)
-        if (ChildSlot && ChildSlot->Content)
-            OutChildren.Add(ChildSlot->Content.Get());
-}

@@ -35,7 +35,8 @@ public:
     virtual UClass* GetSlotClass() const { return UPanelSlot::StaticClass(); }
     virtual bool CanHaveMultipleChildren() const { return true; }
 
-    void GetChildWidgets(TArray<UWidget*>& OutChildren) const override;
+    int32 GetChildWidgetCount() const override { return GetChildrenCount(); }
+    UWidget* GetChildWidgetAt(int32 Index) const override { return GetChildAt(Index); }
 };
 
 class UContentWidget : public UPanelWidget

@@ -105,12 +105,6 @@ UWidget* UUserWidget::GetWidgetFromName(FName Name) const
     return Tree ? Tree->FindWidget(Name) : nullptr;
 }
 
-void UUserWidget::GetChildWidgets(TArray<UWidget*>& OutChildren) const
-{
-    if (UWidget* Root = GetRootWidget())
-        OutChildren.Add(Root);
-}
-
 FVector2D UUserWidget::ComputeDesiredSize(const FWidgetLayoutContext& Context) const
 {
     const UWidget* Root = GetRootWidget();

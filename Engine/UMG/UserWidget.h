@@ -45,7 +45,8 @@ public:
     const TArray<FArrangedWidget>& GetArrangedWidgets() const { return Arranged; }
     TArray<FArrangedWidget>& MutableArrangedWidgets() { return Arranged; }
 
-    void GetChildWidgets(TArray<UWidget*>& OutChildren) const override;
+    int32 GetChildWidgetCount() const override { return 1; }
+    UWidget* GetChildWidgetAt(int32 Index) const override { return Index == 0 ? GetRootWidget() : nullptr; }
     FVector2D ComputeDesiredSize(const FWidgetLayoutContext& Context) const override;
     void ArrangeChildren(FWidgetArranger& Arranger, const FLayoutRect& Allotted) const override;
 

@@ -58,8 +58,11 @@ public:
     // gone leaves the property at its last value.
     void EvaluatePropertyBindings();
 
-    // The widgets directly below this one, in slot order (panels, content widgets, user widgets).
-    virtual void GetChildWidgets(TArray<UWidget*>& OutChildren) const {}
+    // The widgets directly below this one, in slot order (panels, content widgets, user widgets),
+    // read by index so that the per-frame walks allocate nothing. An entry may be null (an empty
+    // slot); walkers skip it.
+    virtual int32 GetChildWidgetCount() const { return 0; }
+    virtual UWidget* GetChildWidgetAt(int32 Index) const { return nullptr; }
 
     // Layout, in layout units. Collapsed widgets are never asked.
     virtual FVector2D ComputeDesiredSize(const FWidgetLayoutContext& Context) const { return FVector2D::ZeroVector; }

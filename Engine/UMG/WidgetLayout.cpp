@@ -64,10 +64,9 @@ void EvaluateBindingsBelow(UWidget* Widget)
     // Nothing below a collapsed widget is laid out or drawn, so its bindings are not needed.
     if (Widget->GetVisibility() == ESlateVisibility::Collapsed)
         return;
-    TArray<UWidget*> Children;
-    Widget->GetChildWidgets(Children);
-    for (UWidget* Child : Children)
-        EvaluateBindingsBelow(Child);
+    for (int32 Index = 0; Index < Widget->GetChildWidgetCount(); ++Index)
+        if (UWidget* Child = Widget->GetChildWidgetAt(Index))
+            EvaluateBindingsBelow(Child);
 }
 } // namespace
 

@@ -17,10 +17,8 @@ void CollectWidgets(UWidget* Widget, TArray<UWidget*>& Out)
     if (!Widget || Out.Contains(Widget))
         return;
     Out.Add(Widget);
-    TArray<UWidget*> Children;
-    Widget->GetChildWidgets(Children);
-    for (UWidget* Child : Children)
-        CollectWidgets(Child, Out);
+    for (int32 Index = 0; Index < Widget->GetChildWidgetCount(); ++Index)
+        CollectWidgets(Widget->GetChildWidgetAt(Index), Out);
 }
 
 class FTreeCopier
