@@ -31,11 +31,19 @@ struct FPaintRect
 // The engine's default text font, used for text that names no font object.
 inline constexpr const char* DefaultWidgetFontPath = "/Engine/EngineFonts/Roboto";
 
+// The face a widget font uses unless it names one. Made once: font structs are built every frame,
+// and a name made from text costs a table lookup each time.
+inline FName DefaultWidgetTypeface()
+{
+    static const FName Bold("Bold");
+    return Bold;
+}
+
 struct FPaintFont
 {
     UObject* FontObject = nullptr;                 // a UFont; null: FontPath
     const char* FontPath = DefaultWidgetFontPath;  // asset path used when there is no font object
-    FName Typeface{"Bold"};                        // face within the font
+    FName Typeface = DefaultWidgetTypeface();      // face within the font
     float Size = 24.f;                             // pixels (the font's layout size times the DPI scale)
     float OutlineSize = 0.f;                       // pixels; 0: no outline
     FLinearColor OutlineColor = FLinearColor::Black;

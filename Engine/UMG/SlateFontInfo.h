@@ -22,7 +22,7 @@ struct FSlateFontInfo
 {
     TObjectPtr<UObject> FontObject;        // a UFont; null: the engine's default text font
     FFontOutlineSettings OutlineSettings;
-    FName TypefaceFontName{"Bold"};        // face within the font ("Light", "Regular", "Bold")
+    FName TypefaceFontName = DefaultWidgetTypeface();  // face within the font ("Light", "Regular", "Bold")
     int32 Size = 24;                       // layout units
 
     bool operator==(const FSlateFontInfo&) const = default;
