@@ -53,6 +53,22 @@ public:
     const T& Last() const { return this->back(); }
 };
 
+// Sorts Array by Less, keeping equal elements in their order. For the short lists sorted every
+// frame (painting orders), which are mostly in order already: linear then, and unlike
+// std::stable_sort it takes no temporary buffer.
+template <class T, class FLess>
+void StableInsertionSort(TArray<T>& Array, FLess Less)
+{
+    for (size_t I = 1; I < Array.size(); ++I)
+    {
+        T Item = std::move(Array[I]);
+        size_t J = I;
+        for (; J > 0 && Less(Item, Array[J - 1]); --J)
+            Array[J] = std::move(Array[J - 1]);
+        Array[J] = std::move(Item);
+    }
+}
+
 // Reports the script error for an out-of-range read. Defined with the message channel.
 void ReportArrayIndexError(int32 Index, int32 Length);
 

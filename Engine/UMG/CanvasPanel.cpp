@@ -2,8 +2,6 @@
 
 #include "Engine/Object/Reflection.h"
 
-#include <algorithm>
-
 BEGIN_ENGINE_CLASS(UCanvasPanelSlot, "CanvasPanelSlot", "/Script/UMG", CLASS_None)
     UPROP(LayoutData, CPF_GroupPerInstance)
     UPROP(bAutoSize, CPF_GroupPerInstance)
@@ -71,8 +69,7 @@ void UCanvasPanel::ArrangeChildren(FWidgetArranger& Arranger, const FLayoutRect&
         if (const UCanvasPanelSlot* CanvasSlot = Cast<UCanvasPanelSlot>(ChildSlot.Get()); CanvasSlot && CanvasSlot->Content)
             Ordered.Add(CanvasSlot);
     // Stable: equal Z orders keep slot order, so the later slot paints above.
-    std::stable_sort(Ordered.begin(), Ordered.end(),
-        [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B) { return A->ZOrder < B->ZOrder; });
+    StableInsertionSort(Ordered, [](const UCanvasPanelSlot* A, const UCanvasPanelSlot* B) { return A->ZOrder < B->ZOrder; });
     for (const UCanvasPanelSlot* CanvasSlot : Ordered)
     {
         UWidget* Child = CanvasSlot->Content.Get();

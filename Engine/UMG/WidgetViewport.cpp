@@ -4,15 +4,13 @@
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/World/World.h"
 
-#include <algorithm>
-
 TArray<FViewportLayer> GetViewportLayers(const TArray<FViewportWidgetEntry>& Entries)
 {
     TArray<FViewportLayer> Layers;
     for (const FViewportWidgetEntry& Entry : Entries)
         if (auto* Widget = Cast<UUserWidget>(Entry.Widget.Get()); IsValid(Widget))
             Layers.Add({Widget, Entry.ZOrder});
-    std::stable_sort(Layers.begin(), Layers.end(), [](const FViewportLayer& A, const FViewportLayer& B) { return A.ZOrder < B.ZOrder; });
+    StableInsertionSort(Layers, [](const FViewportLayer& A, const FViewportLayer& B) { return A.ZOrder < B.ZOrder; });
     return Layers;
 }
 
