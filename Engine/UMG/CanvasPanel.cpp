@@ -64,7 +64,11 @@ UCanvasPanelSlot* UCanvasPanel::AddChildToCanvas(UWidget* Content)
 
 void UCanvasPanel::ArrangeChildren(FWidgetArranger& Arranger, const FLayoutRect& Allotted) const
 {
+    // The kept list is taken out while in use, so that no nested pass over this canvas could
+    // clear it under the walk below.
     TArray<const UCanvasPanelSlot*> Ordered;
+    Ordered.swap(PaintOrder);
+    Ordered.Empty();
     for (const TObjectPtr<UPanelSlot>& ChildSlot : Slots)
         if (const UCanvasPanelSlot* CanvasSlot = Cast<UCanvasPanelSlot>(ChildSlot.Get()); CanvasSlot && CanvasSlot->Content)
             Ordered.Add(CanvasSlot);
@@ -78,6 +82,7 @@ void UCanvasPanel::ArrangeChildren(FWidgetArranger& Arranger, const FLayoutRect&
                                                                        : FVector2D::ZeroVector;
         Arranger.ArrangeChild(Child, CanvasSlot->ComputeChildRect(Allotted, Desired));
     }
+    PaintOrder.swap(Ordered);
 }
 
 UCanvasPanel::UCanvasPanel()

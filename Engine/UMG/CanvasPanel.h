@@ -40,4 +40,7 @@ public:
     // A canvas asks for no size of its own: it is always given one.
     FVector2D ComputeDesiredSize(const FWidgetLayoutContext& Context) const override { return FVector2D::ZeroVector; }
     void ArrangeChildren(FWidgetArranger& Arranger, const FLayoutRect& Allotted) const override;
+
+private:
+    mutable TArray<const UCanvasPanelSlot*> PaintOrder;  // rebuilt every layout pass, kept for its capacity
 };
