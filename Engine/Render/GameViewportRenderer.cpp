@@ -17,7 +17,8 @@ FFrameRenderStats FGameViewportRenderer::RenderFrame(UWorld* World)
     const FPlatformSize Size = Platform.GetViewportSize();
     const FVector2D ViewportSize(static_cast<float>(Size.Width), static_cast<float>(Size.Height));
     Batcher.ResetCounts();
-    FPlatformPaintContext Paint(Platform, Batcher, Textures);
+    MeasuredTexts.BeginFrame();
+    FPlatformPaintContext Paint(Platform, Batcher, Textures, &MeasuredTexts);
     if (Platform.CanDraw())
     {
         Platform.BeginFrame(ClearColor);

@@ -11,6 +11,7 @@
 #include "Engine/Platform/Platform.h"
 #include "Engine/Render/DrawBatcher.h"
 #include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/TextMeasureCache.h"
 #include "Engine/Render/TextureCache.h"
 
 class UWorld;
@@ -42,4 +43,5 @@ private:
     FTextureCache Textures;
     FSceneRenderer Scene;
     FDrawBatcher Batcher; // kept across frames for its arrays' capacity; empty between frames
+    FTextMeasureCache MeasuredTexts; // the widget texts of this frame and the last, as this platform measures them
 };

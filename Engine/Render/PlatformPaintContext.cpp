@@ -5,6 +5,7 @@
 #include "Engine/Object/Cast.h"
 #include "Engine/Render/DrawBatcher.h"
 #include "Engine/Render/ScreenColor.h"
+#include "Engine/Render/TextMeasureCache.h"
 #include "Engine/Render/TextureCache.h"
 
 #include <cmath>
@@ -20,8 +21,9 @@ void RectCorners(const FPaintRect& Rect, FVector2D OutCorners[4])
 }
 }
 
-FPlatformPaintContext::FPlatformPaintContext(IPlatform& InPlatform, FDrawBatcher& InBatcher, FTextureCache& InTextures)
-    : Platform(InPlatform), Batcher(InBatcher), Textures(InTextures)
+FPlatformPaintContext::FPlatformPaintContext(IPlatform& InPlatform, FDrawBatcher& InBatcher, FTextureCache& InTextures,
+                                             FTextMeasureCache* InMeasured)
+    : Platform(InPlatform), Batcher(InBatcher), Textures(InTextures), Measured(InMeasured)
 {
 }
 
@@ -56,7 +58,8 @@ void FPlatformPaintContext::DrawText(const FPaintRect& Rect, const FString& Text
         return;
     }
     const FPlatformTextStyle Style = MakeTextStyle(Font, Color);
-    const FVector2D Size = Platform.MeasureText(Style, Text);
+    const auto MeasureStyle = [&] { return Platform.MeasureText(Style, Text); };
+    const FVector2D Size = Measured ? Measured->FindOrMeasure(Text, Font, MeasureStyle) : MeasureStyle();
     float X = Rect.Position.X;
     if (Justification == ETextJustify::Center)
     {
@@ -72,7 +75,8 @@ void FPlatformPaintContext::DrawText(const FPaintRect& Rect, const FString& Text
 
 FVector2D FPlatformPaintContext::MeasureText(const FString& Text, const FPaintFont& Font) const
 {
-    return Platform.MeasureText(MakeTextStyle(Font, FLinearColor::White), Text);
+    const auto MeasureFont = [&] { return Platform.MeasureText(MakeTextStyle(Font, FLinearColor::White), Text); };
+    return Measured ? Measured->FindOrMeasure(Text, Font, MeasureFont) : MeasureFont();
 }
 
 FPlatformTextStyle FPlatformPaintContext::MakeTextStyle(const FPaintFont& Font, const FLinearColor& Color)
