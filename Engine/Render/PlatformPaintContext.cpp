@@ -57,9 +57,7 @@ void FPlatformPaintContext::DrawText(const FPaintRect& Rect, const FString& Text
     {
         return;
     }
-    const FPlatformTextStyle Style = MakeTextStyle(Font, Color);
-    const auto MeasureStyle = [&] { return Platform.MeasureText(Style, Text); };
-    const FVector2D Size = Measured ? Measured->FindOrMeasure(Text, Font, MeasureStyle) : MeasureStyle();
+    const FVector2D Size = MeasureText(Text, Font); // a text's size does not depend on its colour
     float X = Rect.Position.X;
     if (Justification == ETextJustify::Center)
     {
@@ -70,7 +68,7 @@ void FPlatformPaintContext::DrawText(const FPaintRect& Rect, const FString& Text
         X += Rect.Size.X - Size.X;
     }
     Batcher.Flush();
-    Platform.DrawText(Style, Text, {std::round(X), std::round(Rect.Position.Y)});
+    Platform.DrawText(MakeTextStyle(Font, Color), Text, {std::round(X), std::round(Rect.Position.Y)});
 }
 
 FVector2D FPlatformPaintContext::MeasureText(const FString& Text, const FPaintFont& Font) const
